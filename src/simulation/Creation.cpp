@@ -1,0 +1,6 @@
+#include "simulation/World.h"
+
+namespace pq {
+void World::populate() {}
+void World::resize(double, double) {}
+}  // namespace pq

@@ -1,0 +1,26 @@
+#pragma once
+// The two numeric helpers every rule uses. Values read from a save file can be
+// anything, so neither may ever reach undefined behaviour.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace pq {
+
+// "Int" of the rules: truncation toward zero; NaN gives 0 and out-of-range
+// values saturate, where a raw static_cast would be undefined.
+inline int64_t toInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+    if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(v);
+}
+
+// "Kept inside [low, high]": limited to high first, then raised to low, so the
+// lower bound wins on panels too small for the range (std::clamp is undefined there).
+inline double within(double v, double low, double high) {
+    return std::max(std::min(v, high), low);
+}
+
+}  // namespace pq

@@ -1,0 +1,5 @@
+#include "simulation/World.h"
+
+namespace pq {
+void World::fall(Stone&, double) {}
+}  // namespace pq

@@ -1,0 +1,108 @@
+#pragma once
+// The meadow's whole state and the entry points of its rules. The shell,
+// scene, gifts and studio hold one shared World; it runs on the main thread,
+// draws nothing, reads no files and throws nothing from its rules.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simulation/Animal.h"
+#include "simulation/Food.h"
+#include "simulation/GiftLedger.h"
+#include "simulation/Json.h"
+#include "simulation/Ledge.h"
+#include "simulation/Legacy.h"
+#include "simulation/Spark.h"
+#include "simulation/Stone.h"
+#include "simulation/Stream.h"
+
+namespace pq {
+
+class Brood;
+class Talents;
+
+class World {
+public:
+    // A new meadow: the ground only, or with populate the starting herd and a
+    // baby hero dragon flying in. Width and height must be finite and positive.
+    World(double width, double height, uint64_t seed, bool populate);
+
+    // Stored fields, in the order of the saved keys.
+    double width = 0;
+    double height = 0;
+    Stream rng;
+    double now = 0;
+    int64_t count = 0;  // the one id counter of animals, meat, ledges and stones
+    int64_t generation = 1;
+    int64_t meals = 0;
+    int64_t kills = 0;
+    int64_t migrations = 0;
+    int64_t departed = 0;
+    std::vector<LedgePtr> ledges;  // sorted by id; the ground first
+    std::vector<AnimalPtr> animals;
+    std::vector<FoodPtr> meat;
+    std::vector<StonePtr> stones;
+    std::vector<Spark> sparks;  // oldest first
+    std::optional<Legacy> legacy;
+    std::shared_ptr<Brood> brood;
+    std::shared_ptr<Talents> talents;
+    std::optional<GiftLedger> gifts;
+    std::optional<std::string> lineage;
+    std::optional<int64_t> growthMeals;
+    std::optional<double> nextGrowthMeal;
+    bool dragging = false;
+    double newborn = 0;
+    bool spawns = true;
+    double nextTrip = 6;
+    double nextExit = 28;
+
+    // --- Saved record ---
+    Json encode() const;                                   // throws RecordError
+    static std::shared_ptr<World> decode(const Json& record);  // throws RecordError
+
+    // --- Lookups (change nothing) ---
+    const LedgePtr& ground() const { return ledges.front(); }
+    // The highest ledge that a body at (x, y) stands on or falls onto.
+    const LedgePtr& support(double x, double under) const;
+    AnimalPtr resident(std::optional<int64_t> id) const;
+    LedgePtr ledge(std::optional<int64_t> id) const;
+    // The first animal flagged hero; none during a hand-over.
+    AnimalPtr hero() const;
+    // 0 baby, 1 juvenile, 2 adult.
+    int growthStage() const;
+
+    // --- Sparks ---
+    void burst(int n, Spark::Style style, double x, double y, double s);
+    void spark(Spark::Style style, double x, double y);
+
+    // --- The step: dt is a fixed 1/60 s in play ---
+    void step(double dt);
+
+    // --- Creation and resizing ---
+    void resize(double newWidth, double newHeight);
+
+    // --- Creature rules ---
+    void move(Animal& animal, double dt);
+    void resolve();
+    void pass(double dt);
+    void migrate(double dt);
+
+    // --- Stones ---
+    void fall(Stone& stone, double dt);
+
+    // --- Brood ---
+    void broodStep(double dt);
+
+    // --- Talents ---
+    void talentTick(double dt);
+
+private:
+    World() = default;
+    void populate();
+};
+
+using WorldPtr = std::shared_ptr<World>;
+
+}  // namespace pq
