@@ -83,20 +83,43 @@ public:
     // --- Creation and resizing ---
     void resize(double newWidth, double newHeight);
 
-    // --- Creature rules ---
+    // --- Creatures: decisions, walking, flight, arrivals, death ---
+    AnimalPtr add(Species species, double x, const Ledge& on, bool hero);
     void move(Animal& animal, double dt);
+    void decide(Animal& animal, const Ledge& on);
+    void stride(Animal& animal, double dt, double speed);
+    bool canHunt(const Animal& hunter, const Animal& prey) const;
+    void scare(Animal& animal, double from, double seconds);
+    void takeOff(Animal& animal, const Ledge& to, double x);
+    void fly(Animal& animal, const Ledge& to, double dt);
+    void fall(Animal& animal, double dt);
     void resolve();
     void pass(double dt);
     void migrate(double dt);
+    // end of creatures
+
+    // --- Meals and growth ---
+    void talentMeal(Animal& animal, double amount);
+    bool seeksMeal(Animal& animal);
+    void celebrateGrowth(Animal& hero);
+    // end of meals
 
     // --- Stones ---
     void fall(Stone& stone, double dt);
+    // end of stones
 
     // --- Brood ---
     void broodStep(double dt);
+    bool broodMove(Animal& animal, double dt);
+    bool spendEgg();
+    bool mournsEgg() const;
+    // end of brood
 
-    // --- Talents ---
+    // --- Talents and lineage ---
     void talentTick(double dt);
+    bool talentTurn(Animal& animal, double dt);
+    void retireTalents();
+    // end of talents
 
 private:
     World() = default;

@@ -1,0 +1,5 @@
+#include "simulation/World.h"
+
+namespace pq {
+bool World::broodMove(Animal&, double) { return false; }
+}  // namespace pq

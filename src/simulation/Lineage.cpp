@@ -1,0 +1,5 @@
+#include "simulation/World.h"
+
+namespace pq {
+bool World::mournsEgg() const { return false; }
+}  // namespace pq
