@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "app/SaveFile.h"
+#include "platform/DurableFile.h"
+#include "platform/FileError.h"
+#include "simulation/Brood.h"
+
+using namespace pq;
+namespace fs = std::filesystem;
+
+namespace {
+
+Save sampleSave() {
+    auto w = std::make_shared<World>(1440, 900, 77, false);
+    auto hero = std::make_shared<Animal>();
+    hero->id = ++w->count;
+    hero->hero = true;
+    hero->landed = 0;
+    hero->y = 24;
+    w->animals.push_back(hero);
+    return Save{3, w, 2, false};
+}
+
+struct Folder {
+    fs::path path;
+    Folder() {
+        char name[] = "/tmp/pq-save-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string fixture(const char* name) { return durable::read(fs::path(FIXTURES) / name); }
+
+int leftovers(const fs::path& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(".")) ++n;
+    return n;
+}
+
+int codeOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const FileError& e) {
+        return e.code();
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(Save, RoundTripLoadsAnIdenticalWorld) {
+    const Save save = sampleSave();
+    const auto back = Save::decode(save.encode());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->world->encode().dump(), save.world->encode().dump());
+    EXPECT_EQ(back->brush, 2);
+    EXPECT_EQ(back->encode(), save.encode());
+    EXPECT_EQ(save.encode().rfind("{\"version\":3,\"world\":", 0), 0u);
+}
+
+TEST(Save, InvalidFilesDoNotLoad) {
+    const Json good = Json::parse(sampleSave().encode());
+    using Edit = std::function<void(Json&)>;
+    const std::pair<const char*, Edit> edits[] = {
+        {"version 0", [](Json& r) { r["version"] = 0; }},
+        {"version 4", [](Json& r) { r["version"] = 4; }},
+        {"no economical", [](Json& r) { r.erase("economical"); }},
+        {"brush 2.5", [](Json& r) { r["brush"] = 2.5; }},
+        {"first ledge not the ground", [](Json& r) { r["world"]["ledges"][0]["id"] = 5; }},
+        {"no ledges", [](Json& r) { r["world"]["ledges"] = Json::array(); }},
+        {"empty growth", [](Json& r) {
+             r["world"]["ledges"][0]["growth"] = Json::array();
+             r["world"]["ledges"][0]["health"] = Json::array();
+         }},
+        {"mismatched grass cells", [](Json& r) { r["world"]["ledges"][0]["health"].erase(0); }},
+        {"ledge ends before it starts", [](Json& r) { r["world"]["ledges"][0]["x"] = 2000; }},
+        {"zero width", [](Json& r) { r["world"]["width"] = 0; }},
+        {"two heroes", [](Json& r) { r["world"]["animals"].push_back(r["world"]["animals"][0]); }},
+        {"no hero", [](Json& r) { r["world"]["animals"] = Json::array(); }},
+        {"hero during a hand-over", [](Json& r) {
+             r["world"]["legacy"] = Json{{"x", 30}, {"y", 24}, {"elapsed", 0}};
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        Json r = good;
+        edit(r);
+        EXPECT_FALSE(Save::decode(r.dump())) << what;
+    }
+    for (const char* name : {"empty.json", "zeros.json", "truncated.json"})
+        EXPECT_FALSE(Save::decode(fixture(name))) << name;
+}
+
+TEST(Save, LaterLedgesNeedNotBeSorted) {
+    Json r = Json::parse(sampleSave().encode());
+    Json ledge = r["world"]["ledges"][0];
+    ledge["end"] = 100;
+    ledge["id"] = 9;
+    r["world"]["ledges"].push_back(ledge);
+    ledge["id"] = 3;
+    r["world"]["ledges"].push_back(ledge);
+    EXPECT_TRUE(Save::decode(r.dump()));
+}
+
+TEST(SaveFile, UnreadableFileMakesTheRunReadOnlyAndIsNeverTouched) {
+    for (const char* name : {"empty.json", "zeros.json", "truncated.json"}) {
+        Folder folder;
+        const fs::path file = folder.path / "Pebblequill" / "Meadow.json";
+        writeFile(file, fixture(name));
+        SaveFile save(file);
+        const auto opened = save.open(folder.path / "Data" / "Meadow.json");
+        EXPECT_TRUE(opened.readOnly) << name;
+        EXPECT_FALSE(opened.save);
+        EXPECT_EQ(durable::read(file), fixture(name));
+    }
+}
+
+TEST(SaveFile, FirstRunCreatesTheFileAndLaterSavesCompareWithIt) {
+    Folder folder;
+    const fs::path file = folder.path / "deep" / "Pebblequill" / "Meadow.json";
+    SaveFile save(file);
+    const auto opened = save.open(folder.path / "Data" / "Meadow.json");
+    EXPECT_FALSE(opened.readOnly);
+    EXPECT_FALSE(opened.save);
+    const std::string first = sampleSave().encode();
+    save.persist(first);
+    EXPECT_EQ(durable::read(file), first);
+    EXPECT_EQ(save.originalData(), first);
+    save.persist(first + " ");
+    EXPECT_EQ(durable::read(file), first + " ");
+    EXPECT_EQ(leftovers(file.parent_path()), 0);
+}
+
+TEST(SaveFile, NeverOverwritesAFileThatChangedBehindItsBack) {
+    const std::string mine = sampleSave().encode();
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> meddle;
+        int code;  // FileError code, 0 for a system error
+    };
+    const Case cases[] = {
+        {"changed", [](const fs::path& f) { writeFile(f, "theirs"); }, FileError::fileExists},
+        {"deleted", [](const fs::path& f) { fs::remove(f); }, 0},
+        {"replaced by a folder", [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        Folder folder;
+        const fs::path file = folder.path / "Meadow.json";
+        SaveFile save(file);
+        save.open(folder.path / "none");
+        save.persist(mine);
+        c.meddle(file);
+        const auto before = save.originalData();
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_EQ(codeOf([&] { save.persist(mine + "x"); }), c.code) << c.what;
+        EXPECT_EQ(save.originalData(), before);
+        if (fs::is_regular_file(file)) EXPECT_EQ(durable::read(file), "theirs");
+        else EXPECT_FALSE(fs::is_regular_file(file)) << c.what;  // never created again
+    }
+    // A file that appears after a run started without one.
+    Folder folder;
+    const fs::path file = folder.path / "Meadow.json";
+    SaveFile save(file);
+    save.open(folder.path / "none");
+    writeFile(file, "theirs");
+    EXPECT_EQ(codeOf([&] { save.persist(mine); }), FileError::fileExists);
+    EXPECT_EQ(durable::read(file), "theirs");
+}
+
+TEST(SaveFile, KilledMidSaveLeavesACompleteFile) {
+    Folder folder;
+    const fs::path file = folder.path / "Meadow.json";
+    const Save base = sampleSave();
+    SaveFile(file).persist(base.encode());
+    std::mt19937 random(12345);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveFile save(file);
+            if (save.open(folder.path / "none").readOnly) ::_exit(3);
+            Save next = base;
+            for (int i = 0;; ++i) {
+                next.world->now = i;
+                next.world->burst(50, Spark::Style::dust, 10, 10, 1);
+                save.persist(next.encode());
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 8000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself";
+        ASSERT_TRUE(SaveFile::load(file)) << "round " << round;
+        ASSERT_LE(leftovers(folder.path), 1) << "round " << round;
+    }
+}
+
+TEST(SaveFile, ImportsALegacySaveOnceThroughAFreshTemporaryFile) {
+    Folder folder;
+    const fs::path legacy = folder.path / "app" / "Data" / "Meadow.json";
+    const fs::path target = folder.path / "data" / "Pebblequill" / "Meadow.json";
+    const std::string old = sampleSave().encode();
+    writeFile(legacy, old);
+    writeFile(target.parent_path() / ".migration-00000000-0000-0000-0000-000000000000", "stale");
+    SaveFile save(target);
+    const auto opened = save.open(legacy);
+    EXPECT_FALSE(opened.readOnly);
+    ASSERT_TRUE(opened.save);
+    EXPECT_EQ(durable::read(target), old);
+    EXPECT_EQ(durable::read(legacy), old);  // never changed or removed
+    // With a save file in place, the legacy file is ignored entirely.
+    writeFile(legacy, "garbage");
+    EXPECT_FALSE(SaveFile(target).open(legacy).readOnly);
+}
+
+TEST(SaveFile, ABadLegacySaveIsNotImportedAndMakesTheRunReadOnly) {
+    const std::string good = sampleSave().encode();
+    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> cases[] = {
+        {"symbolic link", [&](const fs::path& legacy, const fs::path& real) {
+             writeFile(real, good);
+             fs::create_directories(legacy.parent_path());
+             fs::create_symlink(real, legacy);
+         }},
+        {"folder", [](const fs::path& legacy, const fs::path&) { fs::create_directories(legacy); }},
+        {"unloadable", [](const fs::path& legacy, const fs::path&) { writeFile(legacy, "{}"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        Folder folder;
+        const fs::path legacy = folder.path / "Data" / "Meadow.json";
+        const fs::path target = folder.path / "save" / "Meadow.json";
+        make(legacy, folder.path / "real.json");
+        EXPECT_EQ(codeOf([&] { SaveFile::importLegacySave(legacy, target); }), FileError::corruptFile)
+            << what;
+        EXPECT_TRUE(SaveFile(target).open(legacy).readOnly) << what;
+        EXPECT_FALSE(durable::exists(target)) << what;
+    }
+}
+
+TEST(SaveFile, TheImportNeverReplacesATargetThatAppearsMeanwhile) {
+    Folder folder;
+    const fs::path from = folder.path / "a";
+    const fs::path to = folder.path / "b";
+    writeFile(from, "new");
+    writeFile(to, "theirs");
+    EXPECT_NE(codeOf([&] { durable::moveNew(from, to); }), -1);
+    EXPECT_EQ(durable::read(to), "theirs");
+    EXPECT_EQ(durable::read(from), "new");
+}
