@@ -1,0 +1,123 @@
+#pragma once
+// The graphics context every painter draws into: a QPainter seen with y up,
+// winding fills, butt caps and miter joins, and a style stack saved with the
+// painter's own state. Painters take a Context and never touch the device.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace pq {
+
+// A 0xRRGGBB colour, each byte over 255, at the given alpha.
+QColor colour(int64_t rgb, double alpha = 1);
+
+// A transparent premultiplied image, the one pixel format painters draw into.
+QImage blankImage(int width, int height);
+
+class Context {
+public:
+    // What save and restore keep besides the painter's transform and clip.
+    struct Style {
+        QColor fill = Qt::black;
+        QColor stroke = Qt::black;
+        double width = 1;
+        Qt::PenCapStyle cap = Qt::FlatCap;
+        Qt::PenJoinStyle join = Qt::MiterJoin;
+        double miterLimit = 10;
+        std::vector<double> dashes;  // in points; empty is a solid line
+        double dashPhase = 0;
+    };
+
+    // Flips the painter so that y runs up from the bottom of a device that is
+    // height units tall (the painter's logical units).
+    Context(QPainter& painter, double height);
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    QPainter& painter() { return painter_; }
+    const Style& style() const { return style_; }
+
+    void save();
+    // An unmatched restore does nothing, so a caller's state is never lost.
+    void restore();
+
+    void translate(double x, double y);
+    void rotate(double radians);  // counter-clockwise with y up
+    void scale(double x, double y);
+
+    void setFill(int64_t rgb) { style_.fill = colour(rgb); }
+    void setFill(const QColor& fill) { style_.fill = fill; }
+    void setStroke(int64_t rgb) { style_.stroke = colour(rgb); }
+    void setStroke(const QColor& stroke) { style_.stroke = stroke; }
+    void setLineWidth(double width) { style_.width = width; }
+    void setLineCap(Qt::PenCapStyle cap) { style_.cap = cap; }
+    void setLineJoin(Qt::PenJoinStyle join) { style_.join = join; }
+    void setMiterLimit(double limit) { style_.miterLimit = limit; }
+    void setDash(std::vector<double> lengths, double phase);
+    // Sets the global alpha; it does not multiply the one in force.
+    void setAlpha(double alpha) { painter_.setOpacity(alpha); }
+    double alpha() const { return painter_.opacity(); }
+
+    // Fills and strokes in the current colours; every path fills with the winding rule.
+    void fill(const QPainterPath& path);
+    void stroke(const QPainterPath& path);
+    void fillRect(const QRectF& rect);
+    void clip(const QPainterPath& path);
+    void clip(const QRectF& rect);
+    // The clip's bounding box in user space; the whole device while unclipped.
+    QRectF clipBounds() const;
+
+    // The vertical two-stop gradient: top at the box's top edge (max y), bottom
+    // at its bottom edge, drawn only inside the path. The box counts control
+    // points. An empty path draws nothing.
+    void gradient(const QPainterPath& path, const QColor& top, const QColor& bottom);
+
+    // An image drawn upright: its first row along the rectangle's top edge.
+    void drawImage(const QRectF& rect, const QImage& image, bool smooth = true);
+
+    // Text in the fill colour, upright, its line box's bottom-left corner at the
+    // point (so the baseline sits one descent above it). Always plain text.
+    void drawText(const QString& text, double x, double y, const QFont& font);
+
+    // Draws a group into a transparent layer and composites it at the alpha in
+    // force, so overlapping shapes show as one. The group starts with this
+    // style and alpha 1. Bounds (user space) limit the layer's size.
+    void layer(const std::function<void(Context&)>& draw,
+               std::optional<QRectF> bounds = std::nullopt);
+
+    // Fonts by pixel size: the player's texts, and symbols such as hearts.
+    static QFont font(int pixels, QFont::Weight weight = QFont::Normal);
+    static QFont symbolFont(int pixels, QFont::Weight weight = QFont::Normal);
+
+private:
+    struct Adopt {};
+    Context(QPainter& painter, Adopt);
+    QPen pen() const;
+
+    QPainter& painter_;
+    Style style_;
+    std::vector<Style> saved_;
+};
+
+// Saves the context's state for one scope.
+class SavedState {
+public:
+    explicit SavedState(Context& context) : context_(context) { context_.save(); }
+    ~SavedState() { context_.restore(); }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+private:
+    Context& context_;
+};
+
+}  // namespace pq

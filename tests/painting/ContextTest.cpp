@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+
+#include "Canvas.h"
+#include "painting/Context.h"
+#include "painting/Paths.h"
+
+using namespace pq;
+using pq::test::Canvas;
+
+namespace {
+
+QPainterPath rect(double x, double y, double w, double h) {
+    QPainterPath path;  // Qt's default odd-even rule, on purpose
+    path.addRect(x, y, w, h);
+    return path;
+}
+
+QPainterPath line(double x0, double y0, double x1, double y1) {
+    QPainterPath path;
+    path.moveTo(x0, y0);
+    path.lineTo(x1, y1);
+    return path;
+}
+
+}  // namespace
+
+TEST(Context, ConvertsColoursByteForByteAtFullAlpha) {
+    EXPECT_EQ(colour(0x193C47), QColor(0x19, 0x3C, 0x47, 255));
+    EXPECT_EQ(colour(0xFFD66A, 0.5).alpha(), 128);
+}
+
+TEST(Context, PutsTheOriginAtTheBottomLeftWithYUp) {
+    Canvas canvas(10, 10);
+    canvas.context->setFill(0xFF0000);
+    canvas.context->fillRect(QRectF(0, 0, 2, 3));
+    const QImage& image = canvas.done();
+    EXPECT_EQ(image.pixelColor(0, 9), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(1, 7), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(0, 6).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+}
+
+TEST(Context, FillsAndClipsEveryPathWithTheWindingRule) {
+    QPainterPath twice = rect(1, 1, 6, 6);
+    twice.addRect(3, 3, 6, 6);  // the overlap would be a hole under odd-even
+    Canvas canvas(10, 10);
+    canvas.context->setFill(0x0000FF);
+    canvas.context->fill(twice);
+    canvas.context->save();
+    canvas.context->clip(twice);
+    canvas.context->setFill(0x00FF00);
+    canvas.context->fillRect(QRectF(0, 0, 10, 10));
+    canvas.context->restore();
+    canvas.done();
+    EXPECT_EQ(canvas.at(5, 5), QColor(0, 255, 0));
+    EXPECT_EQ(canvas.at(0.5, 0.5).alpha(), 0);
+}
+
+TEST(Context, StrokesWithButtCapsMiterJoinsAndDashesInPoints) {
+    Canvas canvas(20, 20);
+    canvas.context->setStroke(0x000000);
+    canvas.context->setLineWidth(4);
+    canvas.context->stroke(line(4, 4, 16, 4));  // butt ends: nothing beyond x 4 and 16
+    QPainterPath corner;
+    corner.moveTo(4, 10);
+    corner.lineTo(16, 10);
+    corner.lineTo(16, 18);  // a miter fills the outer corner a bevel would cut
+    canvas.context->stroke(corner);
+    canvas.context->setLineWidth(2);
+    canvas.context->setDash({4, 4}, 0);
+    canvas.context->stroke(line(0, 1, 20, 1));
+    canvas.done();
+    EXPECT_EQ(canvas.at(3.5, 4).alpha(), 0);
+    EXPECT_EQ(canvas.at(4.5, 4).alpha(), 255);
+    EXPECT_EQ(canvas.at(16.5, 4).alpha(), 0);
+    EXPECT_EQ(canvas.at(17.5, 8.5).alpha(), 255);
+    EXPECT_EQ(canvas.at(1.5, 1).alpha(), 255);   // first dash 0 to 4
+    EXPECT_EQ(canvas.at(5.5, 1).alpha(), 0);     // gap 4 to 8
+    EXPECT_EQ(canvas.at(9.5, 1).alpha(), 255);   // second dash
+}
+
+TEST(Context, RestoresColoursWidthCapsJoinsAlphaTransformAndClip) {
+    Canvas canvas(10, 10);
+    Context& context = *canvas.context;
+    context.setFill(0x123456);
+    context.setLineWidth(3);
+    context.setAlpha(0.7);
+    const Context::Style before = context.style();
+    const QTransform transform = context.painter().worldTransform();
+    {
+        SavedState saved(context);
+        context.setFill(0xFFFFFF);
+        context.setStroke(0xFF0000);
+        context.setLineWidth(9);
+        context.setLineCap(Qt::RoundCap);
+        context.setLineJoin(Qt::RoundJoin);
+        context.setDash({1, 2}, 1);
+        context.setAlpha(0.2);
+        context.translate(3, 4);
+        context.rotate(1);
+        context.clip(QRectF(1, 1, 2, 2));
+    }
+    EXPECT_EQ(context.style().fill, before.fill);
+    EXPECT_EQ(context.style().stroke, before.stroke);
+    EXPECT_EQ(context.style().width, 3);
+    EXPECT_EQ(context.style().cap, Qt::FlatCap);
+    EXPECT_EQ(context.style().join, Qt::MiterJoin);
+    EXPECT_TRUE(context.style().dashes.empty());
+    EXPECT_DOUBLE_EQ(context.alpha(), 0.7);
+    EXPECT_EQ(context.painter().worldTransform(), transform);
+    EXPECT_FALSE(context.painter().hasClipping());
+    context.restore();  // unmatched: keeps the state
+    EXPECT_EQ(context.style().width, 3);
+}
+
+TEST(Context, RotatesCounterClockwiseWithYUp) {
+    Canvas canvas(10, 10);
+    canvas.context->translate(5, 5);
+    canvas.context->rotate(M_PI / 2);
+    canvas.context->setFill(0xFF0000);
+    canvas.context->fillRect(QRectF(1, -1, 3, 2));  // +x turns to +y
+    canvas.done();
+    EXPECT_EQ(canvas.at(5, 7.5), QColor(255, 0, 0));
+    EXPECT_EQ(canvas.at(7.5, 5).alpha(), 0);
+}
+
+TEST(Context, ClipBoundsAreTheDeviceUntilSomethingIsClipped) {
+    Canvas canvas(10, 10);
+    canvas.context->translate(2, 3);
+    EXPECT_EQ(canvas.context->clipBounds(), QRectF(-2, -3, 10, 10));
+    canvas.context->clip(QRectF(1, 1, 4, 2));
+    EXPECT_EQ(canvas.context->clipBounds(), QRectF(1, 1, 4, 2));
+}
+
+TEST(Context, GradientRunsFromTopToBottomInsideThePathOnly) {
+    QPainterPath triangle;
+    triangle.moveTo(0, 0);
+    triangle.lineTo(20, 0);
+    triangle.lineTo(0, 20);
+    triangle.closeSubpath();
+    Canvas canvas(20, 20);
+    canvas.context->gradient(triangle, colour(0xFF0000), colour(0x0000FF));
+    EXPECT_FALSE(canvas.painter->hasClipping());
+    canvas.done();
+    const QColor high = canvas.at(1, 18.5);
+    const QColor low = canvas.at(1, 0.5);
+    EXPECT_GT(high.red(), 230);
+    EXPECT_LT(high.blue(), 25);
+    EXPECT_GT(low.blue(), 230);
+    EXPECT_LT(low.red(), 25);
+    EXPECT_EQ(canvas.at(18, 18).alpha(), 0);  // in the box, outside the path
+}
+
+TEST(Context, GradientOfAFlatPathIsSkipped) {
+    Canvas canvas(10, 10);
+    canvas.context->gradient(line(0, 5, 10, 5), colour(0xFF0000), colour(0x0000FF));
+    canvas.context->gradient(QPainterPath(), colour(0xFF0000), colour(0x0000FF));
+    const QImage& image = canvas.done();
+    EXPECT_EQ(image, blankImage(10, 10));
+}
+
+TEST(Context, DrawsImagesUpright) {
+    QImage picture = blankImage(1, 2);
+    picture.setPixelColor(0, 0, QColor(255, 0, 0));  // first row: red
+    picture.setPixelColor(0, 1, QColor(0, 0, 255));
+    Canvas canvas(4, 4);
+    canvas.context->drawImage(QRectF(1, 1, 1, 2), picture, false);
+    canvas.done();
+    EXPECT_EQ(canvas.at(1.5, 2.5), QColor(255, 0, 0));
+    EXPECT_EQ(canvas.at(1.5, 1.5), QColor(0, 0, 255));
+}
+
+TEST(Context, DrawsTextUprightWithItsLineBoxOnThePoint) {
+    test::ensureApplication();
+    const QFont font = Context::font(14);
+    Canvas canvas(60, 30);
+    canvas.context->setFill(0x000000);
+    canvas.context->drawText(QStringLiteral("草L"), 5, 4, font);
+    const QImage& flipped = canvas.done();
+
+    QImage plain = blankImage(60, 30);
+    {
+        QPainter painter(&plain);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(5, 30 - 4 - QFontMetricsF(font).descent()), QStringLiteral("草L"));
+    }
+    EXPECT_EQ(flipped, plain);
+    EXPECT_NE(flipped, blankImage(60, 30));
+}
+
+TEST(Context, TransparencyLayerCompositesOverlapsAsOneShape) {
+    Canvas canvas(20, 10);
+    Context& context = *canvas.context;
+    context.setFill(0x000000);
+    context.setAlpha(0.5);
+    context.translate(1, 0);
+    context.layer([](Context& group) {
+        EXPECT_DOUBLE_EQ(group.alpha(), 1);
+        group.fillRect(QRectF(0, 0, 8, 8));
+        group.fillRect(QRectF(4, 0, 8, 8));
+        group.fillRect(QRectF(14, 0, 4, 8));  // beyond the bounds
+    }, QRectF(0, 0, 12, 10));
+    context.translate(-1, 0);
+    context.setAlpha(1);
+    context.fillRect(QRectF(19, 9, 1, 1));  // still drawing after the layer
+    canvas.done();
+    const int alone = canvas.at(2, 2).alpha();
+    EXPECT_NEAR(alone, 128, 1);
+    EXPECT_EQ(canvas.at(6, 2).alpha(), alone);  // the overlap, no darker
+    EXPECT_EQ(canvas.at(0.5, 2).alpha(), 0);    // shifted with the transform
+    EXPECT_EQ(canvas.at(16, 2).alpha(), 0);
+    EXPECT_EQ(canvas.at(19.5, 9.5).alpha(), 255);
+}
+
+TEST(Context, RoundedRectangleRadiusIsHalfTheShorterSideAtMost) {
+    const QRectF box(0, 0, 10, 4);
+    EXPECT_EQ(roundedRect(box, 50), roundedRect(box, 2));
+    EXPECT_EQ(roundedRect(box, -3).controlPointRect(), box);
+    EXPECT_EQ(roundedRect(box, 1).fillRule(), Qt::WindingFill);
+    Canvas canvas(10, 4, 4);
+    canvas.context->fill(roundedRect(box, 50));
+    canvas.done();
+    EXPECT_EQ(canvas.at(0.2, 0.2).alpha(), 0);   // round corner
+    EXPECT_EQ(canvas.at(5, 0.2).alpha(), 255);   // straight edge: circular, not elliptical
+}
