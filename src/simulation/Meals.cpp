@@ -1,7 +1,59 @@
+#include <algorithm>
+
 #include "simulation/World.h"
 
 namespace pq {
-void World::talentMeal(Animal&, double) {}
-bool World::seeksMeal(Animal&) { return false; }
-void World::celebrateGrowth(Animal&) {}
+
+void World::talentMeal(Animal& animal, double amount) {
+    if (!(amount > 0) || animal.stamina <= 0 || animal.food <= 0) return;  // the dead do not eat
+    const double before = animal.food;
+    animal.food = std::min(before + amount, 1.0);
+    meals += 1;
+    if (!animal.hero || animal.species != Species::dragon) return;
+
+    if (growthMeals) {
+        const int64_t grown = *growthMeals;
+        if (grown < 0) {
+            growthMeals = 1;
+            nextGrowthMeal = now + 9;
+        } else if (grown <= 2) {
+            growthMeals = grown + 1;
+            nextGrowthMeal = now + 9;
+            if (*growthMeals == 2) celebrateGrowth(animal);
+        } else if (grown == 3) {
+            growthMeals = 4;
+            nextGrowthMeal.reset();
+            celebrateGrowth(animal);
+        }
+        if (*growthMeals < 4) return;
+    }
+    // The grown dragon's nesting gates follow with the brood rules.
+}
+
+bool World::seeksMeal(Animal& animal) {
+    if (animal.food < 0.58) return true;
+    if (!animal.hero || animal.species != Species::dragon) return false;
+    // A growing dragon eats on its meal clock, whatever its hunger.
+    if (growthMeals && *growthMeals <= 3) return now >= nextGrowthMeal.value_or(0);
+    return false;
+}
+
+void World::celebrateGrowth(Animal& hero) {
+    int64_t fans = 2;
+    if (growthMeals) fans = *growthMeals < 2 ? 0 : std::min<int64_t>(*growthMeals / 2, 2);
+    for (int64_t i = 0; i < fans; ++i) {
+        const double row = static_cast<double>(i);
+        for (const double side : {-1.0, 1.0}) {
+            for (int j = 0; j <= 5; ++j) {
+                const double o = j / 5.0;
+                const double life = 0.15 * row + 0.24 * o + 0.65;
+                sparks.push_back(Spark{hero.x + side * (15 * o + 9), hero.y + 31 + 15 * row - 8 * o,
+                                       side * (45 * o + 15), 155 + 15 * row - 46 * o, life, life,
+                                       Spark::Style::shine});
+            }
+        }
+    }
+    burst(5, Spark::Style::glint, hero.x, hero.y + 52, 0.65);
+}
+
 }  // namespace pq
