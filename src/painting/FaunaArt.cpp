@@ -104,7 +104,7 @@ std::optional<QImage> picture(Species species, Pose pose, double time, double ph
     return image;
 }
 
-void meat(QPainter& context, double time, bool special) {
+void meat(Context& context, double time, bool special) {
     const int flash = special ? static_cast<int>(whole(5 * time) & 3) : 0;
     const int64_t k = special ? 10 + flash : 1;
     auto image = cached(k);
@@ -115,14 +115,9 @@ void meat(QPainter& context, double time, bool special) {
         if (!image) return;
         keep(k, *image);
     }
-    context.save();
-    context.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    context.setRenderHint(QPainter::Antialiasing, false);
-    // The context is y-up: flip back locally so the image's first row is the box's top.
-    context.translate(-40, 60);
-    context.scale(1, -1);
-    context.drawImage(QRectF(0, 0, 80, 60), *image);
-    context.restore();
+    SavedState saved(context);
+    context.painter().setRenderHint(QPainter::Antialiasing, false);
+    context.drawImage(QRectF(-40, 0, 80, 60), *image, false);
 }
 
 }  // namespace pq::FaunaArt

@@ -4,12 +4,12 @@
 // pages on the main thread; it builds each picture once and never keeps
 // anything but the bounded cache.
 #include <QImage>
-#include <QPainter>
 
 #include <cstdint>
 #include <optional>
 
 #include "painting/Cache.h"
+#include "painting/Context.h"
 #include "painting/FaunaArtSprite.h"
 #include "simulation/Species.h"
 
@@ -43,8 +43,8 @@ int64_t key(Species species, int64_t coat, const Moment& moment);
 // can be made. variant is the animal's id; any value is safe.
 std::optional<QImage> picture(Species species, Pose pose, double time, double phase, int64_t variant);
 
-// Draws the meat sprite into (-40, 0, 80, 60) of a y-up context without
-// interpolation; special is the golden piece with its four flash frames.
-void meat(QPainter& context, double time, bool special);
+// Draws the meat sprite into (-40, 0, 80, 60) without interpolation or
+// antialiasing; special is the golden piece with its four flash frames.
+void meat(Context& context, double time, bool special);
 
 }  // namespace pq::FaunaArt

@@ -133,10 +133,9 @@ TEST(FaunaArt, MeatDrawsItsSpriteUprightAtTwoPointsAPixelWithoutSmoothing) {
     target.fill(Qt::transparent);
     {
         QPainter p(&target);
-        p.translate(0, 60);
-        p.scale(1, -1);  // the y-up frame every painter draws in
-        p.translate(40, 0);
-        meat(p, 0.25, true);  // flash frame floor(1.25) mod 4 = 1
+        Context context(p, 60);
+        context.translate(40, 0);
+        meat(context, 0.25, true);  // flash frame floor(1.25) mod 4 = 1
     }
     Sprite golden;
     golden.drumstick(true, 1);
@@ -151,16 +150,17 @@ TEST(FaunaArt, MeatDrawsItsSpriteUprightAtTwoPointsAPixelWithoutSmoothing) {
 TEST(FaunaArt, GoldenMeatCyclesFourFlashImagesAtFivePerSecond) {
     QImage target(80, 60, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&target);
+    Context context(p, 60);
     for (int n = 0; n < 8; ++n) {
         frames().cache.remove(10 + n % 4);
-        meat(p, n * 0.2 + 0.01, true);
+        meat(context, n * 0.2 + 0.01, true);
         const QImage* kept = frames().cache.find(10 + n % 4);
         ASSERT_NE(kept, nullptr) << n;
         Sprite golden;
         golden.drumstick(true, n % 4);
         EXPECT_EQ(*kept, *golden.image()) << n;
     }
-    meat(p, 0.41, false);
+    meat(context, 0.41, false);
     ASSERT_NE(frames().cache.find(1), nullptr);
     Sprite plain;
     plain.drumstick(false, 0);
