@@ -27,6 +27,8 @@ public:
     static int64_t cells(double length);
     // Index of the grass cell that holds x, clamped to the ledge.
     size_t bin(double x) const;
+    // Wears the grass around a blow at x within radius; rock never changes.
+    void bruise(double at, double radius, double damage, double now);
 };
 
 using LedgePtr = std::shared_ptr<Ledge>;

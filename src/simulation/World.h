@@ -10,6 +10,7 @@
 
 #include "simulation/Animal.h"
 #include "simulation/Food.h"
+#include "simulation/Impact.h"
 #include "simulation/GiftLedger.h"
 #include "simulation/Json.h"
 #include "simulation/Ledge.h"
@@ -105,7 +106,18 @@ public:
     // end of meals
 
     // --- Stones ---
+    // Where a stone of a radius dropped at x from a height comes to rest: the
+    // ledge and the height of its centre there. Reads only the ledges.
+    struct Landing {
+        LedgePtr ledge;
+        double rest = 0;
+    };
     void fall(Stone& stone, double dt);
+    Landing landing(double x, double from, double radius) const;
+    void strike(Stone& stone, Animal& animal);
+    static Impact impact(double radius, double speed, const Animal& animal);
+    // The fright of a heavy touchdown on a ledge, felt around x.
+    void scareWave(double x, const Ledge& on, double energy);
     // end of stones
 
     // --- Brood ---

@@ -1,5 +1,0 @@
-#include "simulation/World.h"
-
-namespace pq {
-void World::fall(Stone&, double) {}
-}  // namespace pq
