@@ -150,7 +150,9 @@ TEST(Editor, PickWindowForMoveAndErase) {
         for (Brush brush : {Brush::move, Brush::erase}) {
             const std::optional<Stroke> s = m.editor.plan(c.at, c.at, brush);
             EXPECT_EQ(s.has_value(), c.picked) << c.at.x << "," << c.at.y;
-            if (s) EXPECT_EQ(s->selected, m.grass->id);
+            if (s) {
+                EXPECT_EQ(s->selected, m.grass->id);
+            }
         }
     }
     Meadow m;

@@ -124,8 +124,12 @@ TEST(Stones, StrikeKnocksTheAnimalByItsImpact) {
         EXPECT_EQ(a->pose, Pose::stun);
         EXPECT_FALSE(a->landed);
         EXPECT_FALSE(a->target);
-        ASSERT_EQ(w.sparks.size(), c.sparks);
+        // A survivor also flees the stone, with its alert spark last.
+        const bool survives = c.stamina > 0;
+        ASSERT_EQ(w.sparks.size(), c.sparks + (survives ? 1 : 0));
         EXPECT_EQ(countSparks(w, c.style), c.sparks);
+        EXPECT_EQ(a->panic, survives ? 2.7 : 0);
+        EXPECT_EQ(a->face, survives ? -1 : 1);
         EXPECT_EQ(w.sparks[0].x, 100);
         EXPECT_EQ(w.sparks[0].y, c.sparkY);
     }
@@ -173,7 +177,20 @@ TEST(Stones, TouchdownWearsTheGrassAndSparksByEnergy) {
     Ledge& g = *w.ground();  // 30 cells of 40
     w.now = 7;
     auto s = addStone(w, 31, 420, 56, 575);  // e = 1 exactly
+    // The scare wave reaches 203, vertical distances weighted 1.6.
+    auto near = addAnimal(w, Species::sheep, 420 + 202, g);
+    auto far = addAnimal(w, Species::sheep, 420 - 204, g);
+    auto hero = addAnimal(w, Species::rabbit, 420 + 100, g, true);
+    auto high = addAnimal(w, Species::fox, 420 + 100, *addLedge(w, 480, 560, 24 + 100));
+    auto higher = addAnimal(w, Species::fox, 420 + 100, *addLedge(w, 480, 560, 24 + 120));
     w.fall(*s, dt);
+    EXPECT_EQ(near->panic, 2.6);
+    EXPECT_EQ(high->panic, 2.6);
+    EXPECT_EQ(far->panic, 0);
+    EXPECT_EQ(higher->panic, 0);
+    EXPECT_EQ(hero->panic, 0);
+    EXPECT_EQ(countSparks(w, Spark::Style::alert), 2u);
+    w.sparks.erase(w.sparks.end() - 2, w.sparks.end());
     EXPECT_EQ(s->y, 55);
     EXPECT_EQ(s->fade, 0.32);
     EXPECT_EQ(g.lastHit, 7);
