@@ -1,0 +1,81 @@
+#pragma once
+// The terrain's pixel art: the pixel buffer, the seeded hash that is its only
+// randomness, and the rock, pasture and boulder generators. Called by the tile
+// cache, the scene, the tool bar and the help pages. Pure functions of their
+// inputs: never a clock, a random stream or state beyond the boulder cache.
+#include <QImage>
+#include <QRectF>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace pq::TerrainArt {
+
+// Widths and radii come from the save file unchecked; a buffer larger than
+// this on either side stays empty instead of allocating without limit.
+inline constexpr int64_t maxSide = 8192;
+
+// A buffer of opaque-or-transparent pixels with y growing upwards from `base`.
+struct Pixels {
+    int64_t width = 0;
+    int64_t height = 0;
+    int64_t base = 0;                // the row that holds pixel height 0
+    std::vector<uint32_t> colors;    // 0xAARRGGBB, row 0 at the top; 0 = transparent
+
+    // All transparent; an empty buffer when a side is negative or above maxSide.
+    Pixels(int64_t width, int64_t height, int64_t base);
+
+    // Stores colour | 0xFF000000 at row base - y; writes outside are ignored.
+    void write(int64_t x, int64_t y, uint32_t color);
+
+    // The buffer as a premultiplied ARGB image; none for an empty buffer.
+    std::optional<QImage> image() const;
+};
+
+// A generator's seed; for a ledge, its id times the golden-ratio constant.
+using Field = uint64_t;
+
+inline constexpr uint64_t golden = 0x9E3779B97F4A7C15ULL;
+inline Field field(int64_t id) { return static_cast<uint64_t>(id) * golden; }
+
+// The SplitMix64 finaliser.
+uint64_t mix(uint64_t z);
+// h(i, salt): one hash value per index and feature.
+uint64_t hash(Field seed, int64_t i, uint64_t salt);
+
+// The value of a per-cell array at the centre of column i of n, within 0...1;
+// 1 for an empty array, 0 for a value that is not a number.
+double sample(const std::vector<double>& values, int64_t i, int64_t n);
+
+// The grass and earth colours of one pasture column.
+struct Sod {
+    uint32_t light, sun, green, deep, edge;
+    uint32_t clay, soil, loam, peat, rim;
+};
+
+// What the later pasture steps read of each column.
+struct Column {
+    int64_t depth;   // rows of soil under the surface
+    int64_t tuft;    // rows of turf
+    double growth;
+    double health;
+    Sod sod;
+};
+
+// The sod palette for a column's health v and growth u.
+const Sod& sod(double health, double growth);
+
+// Rock: height 0 is the row just above the ledge's top, -1 the first row of rock.
+void ledge(Pixels& pixels, Field seed, bool ground);
+
+// Grass on soil; `time` drives the wind (the meadow passes quarter seconds).
+void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
+             const std::vector<double>& health, double time);
+
+// Draws an image upright into a rectangle of a y-up context, without
+// interpolation: the image's first row lies along the rectangle's top.
+void drawImage(QPainter& ctx, const QRectF& box, const QImage& image);
+
+}  // namespace pq::TerrainArt
