@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "painting/Context.h"
 #include "simulation/Numbers.h"
 #include "scene/TerrainArt.h"
 
@@ -34,9 +35,8 @@ std::optional<QImage> paint(const Ledge& ledge, double now) {
     const double width = ledge.end - ledge.x;
     const bool drawable = width > 0 && width <= maxWidth;  // false for NaN too
     const int64_t pixelsWide = drawable ? std::max<int64_t>(toInt(std::ceil(width)), 1) : 1;
-    QImage tile(static_cast<int>(pixelsWide), 60, QImage::Format_ARGB32_Premultiplied);
+    QImage tile = blankImage(static_cast<int>(pixelsWide), 60);
     if (tile.isNull()) return std::nullopt;
-    tile.fill(Qt::transparent);
     if (!drawable) return tile;
 
     const bool ground = ledge.id == 0;
@@ -50,12 +50,12 @@ std::optional<QImage> paint(const Ledge& ledge, double now) {
     const std::optional<QImage> art = pixels.image();
     if (!art) return tile;
 
-    QPainter ctx(&tile);
-    ctx.translate(0, 60);
-    ctx.scale(1, -1);
+    QPainter painter(&tile);
+    Context ctx(painter, 60);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     ctx.translate(0, 40);
     const QRectF box = ground ? QRectF(0, -24, width, 42) : QRectF(0, -40, width, 58);
-    TerrainArt::drawImage(ctx, box, *art);
+    ctx.drawImage(box, *art, false);
     return tile;
 }
 

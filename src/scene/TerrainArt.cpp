@@ -1,6 +1,6 @@
 #include "scene/TerrainArt.h"
 
-#include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -61,16 +61,6 @@ double sample(const std::vector<double>& values, int64_t i, int64_t n) {
     const double v = values[static_cast<size_t>(cell)];
     if (std::isnan(v)) return 0;
     return std::max(std::min(v, 1.0), 0.0);
-}
-
-void drawImage(QPainter& ctx, const QRectF& box, const QImage& image) {
-    ctx.save();
-    ctx.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    ctx.setRenderHint(QPainter::Antialiasing, false);
-    ctx.translate(box.x(), box.y() + box.height());
-    ctx.scale(1, -1);
-    ctx.drawImage(QRectF(0, 0, box.width(), box.height()), image);
-    ctx.restore();
 }
 
 }  // namespace pq::TerrainArt

@@ -4,12 +4,9 @@
 // cache, the scene, the tool bar and the help pages. Pure functions of their
 // inputs: never a clock, a random stream or state beyond the boulder cache.
 #include <QImage>
-#include <QRectF>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-class QPainter;
 
 namespace pq::TerrainArt {
 
@@ -73,9 +70,5 @@ void ledge(Pixels& pixels, Field seed, bool ground);
 // Grass on soil; `time` drives the wind (the meadow passes quarter seconds).
 void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
              const std::vector<double>& health, double time);
-
-// Draws an image upright into a rectangle of a y-up context, without
-// interpolation: the image's first row lies along the rectangle's top.
-void drawImage(QPainter& ctx, const QRectF& box, const QImage& image);
 
 }  // namespace pq::TerrainArt

@@ -1,6 +1,5 @@
 #include "scene/TerrainArtBoulder.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -125,18 +124,21 @@ Pixels boulderPixels(double r, int64_t seed) {
     return build(*s);
 }
 
-void boulder(QPainter& ctx, double radius, int64_t seed, StoneImages& cache) {
+void boulder(Context& ctx, double radius, int64_t seed, StoneImages& cache) {
     const std::optional<Size> s = size(radius, seed);
     if (!s) return;
-    const QRectF box(-radius, -radius, 2 * radius, 2 * radius);
+    QImage image;
     if (const QImage* cached = cache.images.find(s->key())) {
-        drawImage(ctx, box, *cached);
-        return;
+        image = *cached;
+    } else {
+        const std::optional<QImage> built = build(*s).image();
+        if (!built) return;
+        image = *built;
+        cache.images.insert(s->key(), image, static_cast<size_t>(s->n * s->n * 4));
     }
-    const std::optional<QImage> image = build(*s).image();
-    if (!image) return;
-    cache.images.insert(s->key(), *image, static_cast<size_t>(s->n * s->n * 4));
-    drawImage(ctx, box, *image);
+    SavedState saved(ctx);
+    ctx.painter().setRenderHint(QPainter::Antialiasing, false);
+    ctx.drawImage(QRectF(-radius, -radius, 2 * radius, 2 * radius), image, false);
 }
 
 }  // namespace pq::TerrainArt

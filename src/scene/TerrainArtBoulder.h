@@ -6,9 +6,8 @@
 #include <cstdint>
 
 #include "painting/Cache.h"
+#include "painting/Context.h"
 #include "scene/TerrainArt.h"
-
-class QPainter;
 
 namespace pq::TerrainArt {
 
@@ -29,6 +28,6 @@ StoneImages& stones();
 Pixels boulderPixels(double r, int64_t seed);
 
 // Draws the boulder centred on the context's origin into (-r, -r, 2r, 2r).
-void boulder(QPainter& ctx, double radius, int64_t seed, StoneImages& cache = stones());
+void boulder(Context& ctx, double radius, int64_t seed, StoneImages& cache = stones());
 
 }  // namespace pq::TerrainArt

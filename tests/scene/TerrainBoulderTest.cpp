@@ -29,11 +29,13 @@ QImage drawn(double r, int64_t seed, StoneImages& cache) {
     const int side = static_cast<int>(2 * r);
     QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    QPainter ctx(&out);
-    ctx.translate(0, side);
-    ctx.scale(1, -1);
-    ctx.translate(r, r);
-    boulder(ctx, r, seed, cache);
+    QPainter painter(&out);
+    {
+        Context ctx(painter, side);
+        ctx.translate(r, r);
+        boulder(ctx, r, seed, cache);
+    }
+    painter.end();
     return out;
 }
 
@@ -94,10 +96,13 @@ TEST(Boulder, BadOrHugeRadiiDrawNothing) {
         EXPECT_EQ(boulderPixels(r, 1).colors.size(), 0u) << r;
         QImage out(8, 8, QImage::Format_ARGB32_Premultiplied);
         out.fill(Qt::transparent);
-        QPainter ctx(&out);
-        ctx.translate(4, 4);
-        boulder(ctx, r, 1, cache);
-        ctx.end();
+        QPainter painter(&out);
+        {
+            Context ctx(painter, 8);
+            ctx.translate(4, 4);
+            boulder(ctx, r, 1, cache);
+        }
+        painter.end();
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) ASSERT_EQ(out.pixel(x, y), 0u) << r;
     }
