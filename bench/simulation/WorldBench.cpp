@@ -6,7 +6,7 @@ using namespace pq;
 
 namespace {
 
-// A meadow with sparks, meat and grass ledges to regrow.
+// A populated meadow with extra ledges, meat and sparks that has lived a minute.
 std::shared_ptr<World> busyWorld() {
     auto w = std::make_shared<World>(1440, 900, 142, true);
     for (int i = 0; i < 6; ++i) {
@@ -31,6 +31,11 @@ void step(benchmark::State& state) {
     }
 }
 BENCHMARK(step);
+
+void create(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(std::make_shared<World>(1440, 900, 142, true));
+}
+BENCHMARK(create);
 
 void write(benchmark::State& state) {
     auto w = busyWorld();
