@@ -215,6 +215,7 @@ TEST(Change, ErasingAPlatformLetsItsAnimalsFallUnlessALedgeLiesJustBelow) {
 
 TEST(Change, StonesComeBackAsFreshCopiesFromWhereTheyWereDropped) {
     Meadow m;
+    m.w->spawns = false;  // newcomers through the gates would take ids of their own
     m.draw({600, 500}, {630, 540}, Brush::drop);
     ASSERT_EQ(m.w->stones.size(), 1u);
     const int64_t id = m.w->stones[0]->id;
