@@ -1,5 +1,6 @@
 #include "simulation/Brood.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pq {
@@ -15,6 +16,8 @@ constexpr std::array<std::string_view, 6> placeNames{"nest", "ground", "falling"
 
 bool grieving(BroodAct act) { return act >= BroodAct::shock; }
 
+bool building(BroodAct act) { return act >= BroodAct::seek && act <= BroodAct::lay; }
+
 std::string_view name(BroodAct act) { return actNames[static_cast<size_t>(act)]; }
 std::string_view name(Egg::Place place) { return placeNames[static_cast<size_t>(place)]; }
 
@@ -29,6 +32,14 @@ std::optional<Egg::Place> eggPlaceNamed(std::string_view text) {
         if (placeNames[i] == text) return static_cast<Egg::Place>(i);
     return std::nullopt;
 }
+
+int64_t Nest::built() const { return std::max<int64_t>(std::min<int64_t>(pieces, 4), 0); }
+
+int64_t Nest::tufts() const { return std::max<int64_t>(std::min<int64_t>(wool, 12), 0); }
+
+double Nest::seat() const { return y + static_cast<double>(std::min<int64_t>(3 * built(), 9)); }
+
+std::shared_ptr<Brood> Brood::init() { return std::make_shared<Brood>(); }
 
 void Brood::begin(BroodAct next) {
     if (grieving(act) && !grieving(next)) {
