@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "simulation/Brood.h"
 #include "simulation/World.h"
 
 namespace pq {
@@ -27,7 +28,20 @@ void World::talentMeal(Animal& animal, double amount) {
         }
         if (*growthMeals < 4) return;
     }
-    // The grown dragon's nesting gates follow with the brood rules.
+    if (!brood) brood = Brood::init();
+    Brood& b = *brood;
+    if (animal.food >= 0.9) b.firstMeal = true;
+    if (b.nest && b.nest->pieces == 4 && !b.egg && b.laidGeneration != generation &&
+        nestLedge(*b.nest)) {
+        if (!b.afterBuild) {
+            if (animal.food >= 0.9) b.layingReady = true;
+        } else if (before <= *b.afterBuild - 0.04 && animal.food >= 0.9) {
+            b.layingReady = true;
+        } else {
+            // Laying wants a fresh meal after a real drop in food, not a top-up.
+            b.afterBuild = animal.food;
+        }
+    }
 }
 
 bool World::seeksMeal(Animal& animal) {
@@ -35,7 +49,15 @@ bool World::seeksMeal(Animal& animal) {
     if (!animal.hero || animal.species != Species::dragon) return false;
     // A growing dragon eats on its meal clock, whatever its hunger.
     if (growthMeals && *growthMeals <= 3) return now >= nextGrowthMeal.value_or(0);
-    return false;
+    if (brood && (brood->egg || brood->laidGeneration == generation)) return false;
+    if (!bestRock(animal.x, animal.y)) return false;
+    if (!brood) return animal.food < 0.9;
+    if (brood->afterBuild) {
+        if (brood->layingReady) return false;
+        return animal.food <= std::min(*brood->afterBuild - 0.042, 0.83);
+    }
+    if (brood->firstMeal) return false;
+    return animal.food < 0.9;
 }
 
 void World::celebrateGrowth(Animal& hero) {

@@ -22,6 +22,8 @@
 namespace pq {
 
 class Brood;
+class Egg;
+class Nest;
 class Talents;
 
 class World {
@@ -125,6 +127,42 @@ public:
     bool broodMove(Animal& animal, double dt);
     bool spendEgg();
     bool mournsEgg() const;
+    // The first rock ledge, not the ground, at least 144 long, whose top is the
+    // nest's y and that reaches 46 past the nest on both sides; none if none.
+    LedgePtr nestLedge(const Nest& nest) const;
+    // Keeps nest and perched egg on their ledges; also after every ledge edit.
+    void checkNest();
+    void startEggFall(Brood& brood, Egg& egg);
+    void breakEgg(Brood& brood, const Egg& egg, const Ledge& floor);
+    // Two or three ids drawn from the candidates, or none when the chance fails.
+    std::vector<int64_t> rageTargets(const std::vector<AnimalPtr>& candidates, double chance);
+    // The nest site nearest to a point: a rock ledge, not the ground, 144 long.
+    LedgePtr bestRock(double x, double y) const;
+    void beginDig(Animal& hero, Brood& brood, const Nest& nest);
+    bool startBuilding(Animal& hero, Brood& brood);
+    bool buildStep(Animal& hero, Brood& brood, double dt);
+    bool protect(Animal& hero, Brood& brood, Egg& egg, double dt);
+    bool grieve(Animal& hero, Brood& brood, double dt);
+
+    // The user's hand, between steps.
+    struct EggLanding {
+        enum class Kind { nest, ledge, falling };
+        Kind kind = Kind::falling;
+        std::shared_ptr<Nest> nest;
+        LedgePtr ledge;
+    };
+    bool holdingEgg() const;
+    bool touchesEgg(double x, double y) const;
+    bool liftEgg();
+    void carryEgg(double x, double y);
+    EggLanding eggLanding(const Egg& egg) const;
+    void dropEgg();
+    void grab(double x, double y);
+
+    // Gift hooks, between steps; a refusal changes nothing.
+    bool canGiveEgg() const;
+    bool giveEgg();
+    bool receiveEgg();
     // end of brood
 
     // --- Talents and lineage ---

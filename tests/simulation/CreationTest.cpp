@@ -137,13 +137,8 @@ TEST(Resize, PositionsScaleByWidthAndByTheHeightBand) {
 TEST(Resize, AnEggInTheNestTakesTheNestSeat) {
     World w(1200, 900, 1, false);
     w.brood = std::make_shared<Brood>();
-    w.brood->nest = std::make_shared<Nest>();
-    w.brood->nest->x = 400;
-    w.brood->nest->y = 400;
-    w.brood->nest->pieces = 2;
-    w.brood->egg = std::make_shared<Egg>();
-    w.brood->egg->x = 402;
-    w.brood->egg->y = 480;
+    w.brood->nest = std::make_shared<Nest>(400, 400, 2, 0, 0);
+    w.brood->egg = std::make_shared<Egg>(402, 480, 0, std::nullopt, Egg::Place::nest);
     w.brood->digX = 100;
     w.brood->brokenY = 24;
     w.resize(600, 600);
