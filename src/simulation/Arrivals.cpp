@@ -36,7 +36,8 @@ void depart(World& w, double dt) {
         if (on && reachesEdge(*on, w.width)) candidates.emplace_back(a, on);
     }
     if (candidates.size() >= 5) {
-        const auto& [a, on] = candidates[static_cast<size_t>(w.rng.index(static_cast<int64_t>(candidates.size())))];
+        const int64_t pick = w.rng.index(static_cast<int64_t>(candidates.size()));
+        const auto& [a, on] = candidates[static_cast<size_t>(pick)];
         a->exiting = true;
         a->wait = 0;
         if (on->x != 0)

@@ -59,8 +59,9 @@ void World::decide(Animal& a, const Ledge& on) {
             const size_t n = ledge->growth.size();
             for (size_t j = 0; j < n; ++j) {
                 if (!(ledge->growth[j] > 0.28)) continue;
-                const double cx = ledge->x + (static_cast<double>(j) + 0.5) * (ledge->end - ledge->x) /
-                                                 static_cast<double>(n);
+                const double cells = static_cast<double>(n);
+                const double cx =
+                    ledge->x + (static_cast<double>(j) + 0.5) * (ledge->end - ledge->x) / cells;
                 const double distance = std::hypot(cx - a.x, ledge->y - a.y);
                 if (!best || distance < bestDistance) {
                     best = ledge;
@@ -151,9 +152,11 @@ void World::decide(Animal& a, const Ledge& on) {
 
 void World::stride(Animal& a, double dt, double speed) {
     // Witnesses of a broken egg turn back at the screen edge instead of leaving.
-    const bool atEdge = (a.face < 0 && a.x <= a.radius()) || (a.face > 0 && a.x >= width - a.radius());
+    const bool atEdge =
+        (a.face < 0 && a.x <= a.radius()) || (a.face > 0 && a.x >= width - a.radius());
     if (atEdge && brood &&
-        std::find(brood->witnesses.begin(), brood->witnesses.end(), a.id) != brood->witnesses.end()) {
+        std::find(brood->witnesses.begin(), brood->witnesses.end(), a.id) !=
+            brood->witnesses.end()) {
         a.face = -a.face;
         a.exiting = false;
     }

@@ -39,8 +39,10 @@ void beginLegacy(World& w, const Animal& dead) {
     for (const AnimalPtr& a : w.animals)
         if (!a->hero && 0 <= a->x && a->x <= w.width) candidates.push_back(a);
     AnimalPtr heir;
-    if (!candidates.empty())
-        heir = candidates[static_cast<size_t>(w.rng.index(static_cast<int64_t>(candidates.size())))];
+    if (!candidates.empty()) {
+        const int64_t pick = w.rng.index(static_cast<int64_t>(candidates.size()));
+        heir = candidates[static_cast<size_t>(pick)];
+    }
 
     const double lx = within(dead.x, 25, w.width - 25);
     if (heir) {
