@@ -18,6 +18,7 @@
 #include "simulation/Spark.h"
 #include "simulation/Stone.h"
 #include "simulation/Stream.h"
+#include "simulation/Talents.h"
 
 namespace pq {
 
@@ -169,6 +170,23 @@ public:
     void talentTick(double dt);
     bool talentTurn(Animal& animal, double dt);
     void retireTalents();
+    // One step of the running work; false when it was aborted this step. The
+    // work is taken by value: completing it clears talents.work.
+    bool perform(Talents::Work work, Animal& hero, const Ledge& ledge, Talents& talents, double dt);
+    void restoreMeadow(Animal& deer, Ledge& ledge, Talents& talents);
+    bool useCache(Animal& fox, const Ledge& ledge, Talents& talents, double dt);
+    bool formPack(Animal& hero, const Ledge& ledge, Talents& talents, double dt);
+    bool eligibleWolf(const Animal& wolf, const Animal& hero, double range) const;
+    bool isQuarry(const AnimalPtr& animal, std::optional<int64_t> on) const;
+    bool accompany(Animal& animal, const Animal& leader, const Ledge& ledge, Talents& talents,
+                   double dt);
+    void disband(Talents& talents);
+    // The upkeep's check of a standing pack: breaks it up or drops members.
+    void keepPack(const Animal& hero, Talents& talents);
+    // Called from outside the step (the profile card, the transformation):
+    // true when the world changed, false when refused and nothing changed.
+    bool nameDragon(const std::string& name, int64_t id);
+    bool rebirth(int64_t id);
     // end of talents
 
 private:
