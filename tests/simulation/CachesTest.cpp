@@ -77,18 +77,22 @@ TEST(Caches, AHungryFoxDigsUpItsNearestCache) {
     EXPECT_EQ(m.talents().caches[0].x, 1200);
     EXPECT_EQ(fox->pose, Pose::eat);
     EXPECT_EQ(fox->wait, 1.55);
+    EXPECT_EQ(fox->food, 1);  // a meal of 0.62
+    EXPECT_EQ(m.w.meals, 1);
     EXPECT_EQ(m.talents().ready, m.w.now + 2.5);
 }
 
 TEST(Caches, AHungryFoxFliesToANearerCacheOnAnotherLedge) {
     Meadow m;
-    m.raise(700, 1000, 124);
+    const LedgePtr high = m.raise(700, 1000, 124);
     const AnimalPtr fox = m.hero(Species::fox, 500);
     fox->food = 0.5;
     m.talents().caches = {{150, 24, 0, 0}, {800, 124, 0, 0}};  // 350 and 316 away
     EXPECT_TRUE(m.w.talentTurn(*fox, dt));
     EXPECT_FALSE(m.talents().work);
-    EXPECT_EQ(fox->x, 500);
+    EXPECT_EQ(fox->flight, high->id);
+    EXPECT_EQ(fox->aim, 800);
+    EXPECT_FALSE(fox->landed);
 }
 
 TEST(Caches, NothingIsHiddenOrDugOutsideTheirLimits) {

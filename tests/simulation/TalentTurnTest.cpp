@@ -66,7 +66,9 @@ TEST(TalentTurn, ARabbitDigsOnlyWhereTheLedgeLeavesRoom) {
         h->face = c.face;
         m.tick();
         ASSERT_EQ(m.talents().work.has_value(), c.spot.has_value()) << c.x;
-        if (c.spot) EXPECT_EQ(m.talents().work->x, *c.spot);
+        if (c.spot) {
+            EXPECT_EQ(m.talents().work->x, *c.spot);
+        }
         EXPECT_EQ(h->face, c.faceAfter);
     }
 }
@@ -129,7 +131,9 @@ TEST(TalentTurn, TheWalkToABurrowStopsAtTheLedgeInset) {
         m.run(3);
         EXPECT_NEAR(h->x, 230, 6.01);
         EXPECT_EQ(m.talents().work.has_value(), burrow == 226) << burrow;
-        if (burrow == 205) EXPECT_FALSE(m.w.talentTurn(*h, dt));
+        if (burrow == 205) {
+            EXPECT_FALSE(m.w.talentTurn(*h, dt));
+        }
     }
 }
 
