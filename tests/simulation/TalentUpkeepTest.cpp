@@ -178,10 +178,7 @@ TEST(TalentUpkeep, ATuftFloatsDownAndTucksThenDriftsIntoANestWithRoom) {
     EXPECT_LT(f.x, 500);
 
     m.w.brood = std::make_shared<Brood>();
-    m.w.brood->nest = std::make_shared<Nest>();
-    m.w.brood->nest->x = 900;
-    m.w.brood->nest->y = 24;
-    m.w.brood->nest->pieces = 0;  // nothing built yet: the tuft stays
+    m.w.brood->nest = std::make_shared<Nest>(900, 24, 0, 11, 0);  // nothing built yet: the tuft stays
     m.tick();
     EXPECT_TRUE(m.talents().tufts[0].tucked);
 
