@@ -192,3 +192,18 @@ TEST_F(Pack, OnlyGrazersOnTheLedgeOnScreenAndNotTheHeirAreQuarry) {
     rabbit->exiting = true;
     EXPECT_FALSE(m.w.isQuarry(rabbit, on));
 }
+
+TEST_F(Pack, ThroughTheWorldStepThePackHuntsItsPreyDown) {
+    m.w.spawns = false;
+    m.w.nextTrip = 1e9;
+    const AnimalPtr w = wolf(700, 0.5);
+    const AnimalPtr rabbit = m.put(Species::rabbit, 1000);
+    bool hunted = false;
+    for (int i = 0; i < 60 * 8 && rabbit->living(); ++i) {
+        m.w.step(dt);
+        hunted = hunted || w->target == rabbit->id;
+    }
+    EXPECT_TRUE(hunted);
+    EXPECT_FALSE(rabbit->living());
+    EXPECT_EQ(m.w.kills, 1);
+}

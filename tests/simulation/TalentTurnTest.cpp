@@ -217,3 +217,19 @@ TEST(TalentTurn, NothingActsForAHeroWhoseTalentsAreNotItsOwn) {
     h->landed.reset();
     EXPECT_FALSE(m.w.talentTurn(*h, dt));
 }
+
+TEST(TalentTurn, ThroughTheWorldStepARabbitHeroDigsAndLaterDozes) {
+    Meadow m;
+    m.w.spawns = false;
+    const AnimalPtr h = m.put(Species::rabbit, 500, true);
+    h->food = 0.9;
+    m.w.nextTrip = 1e9;
+    bool dozed = false;
+    for (int i = 0; i < 60 * 20; ++i) {
+        m.w.step(dt);
+        dozed = dozed || (m.w.talents->work && m.w.talents->work->kind == Activity::dozing);
+    }
+    ASSERT_TRUE(m.w.talents);
+    EXPECT_FALSE(m.talents().burrows.empty());
+    EXPECT_TRUE(dozed);
+}

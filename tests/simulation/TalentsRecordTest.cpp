@@ -158,3 +158,25 @@ TEST(Talents, IsAnimatedWhileWorkingShearingOrSprouting) {
     t.work = Talents::Work{};
     EXPECT_TRUE(t.animated());
 }
+
+TEST(TalentsRecord, AWorldReadBackMidActivityGoesOnTheSame) {
+    World w(1440, 900, 11, false);
+    w.spawns = false;
+    auto hero = std::make_shared<Animal>();
+    hero->id = ++w.count;
+    hero->species = Species::rabbit;
+    hero->x = 500;
+    hero->y = 24;
+    hero->landed = w.ground()->id;
+    hero->hero = true;
+    w.animals.push_back(hero);
+    for (int i = 0; i < 60 * 3; ++i) w.step(1.0 / 60);  // digging by now
+    ASSERT_TRUE(w.talents && w.talents->work);
+    const auto copy = World::decode(Json::parse(w.encode().dump()));
+    for (int i = 0; i < 60 * 5; ++i) {
+        w.step(1.0 / 60);
+        copy->step(1.0 / 60);
+    }
+    EXPECT_FALSE(w.talents->burrows.empty());
+    EXPECT_EQ(copy->encode().dump(), w.encode().dump());
+}
