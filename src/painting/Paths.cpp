@@ -46,4 +46,35 @@ QPainterPath roundedStar(double x, double y, double r) {
     return path;
 }
 
+QPainterPath segment(double x0, double y0, double x1, double y1) {
+    QPainterPath path = empty();
+    path.moveTo(x0, y0);
+    path.lineTo(x1, y1);
+    return path;
+}
+
+QPainterPath curve(double x0, double y0, double cx, double cy, double x1, double y1) {
+    QPainterPath path = empty();
+    path.moveTo(x0, y0);
+    path.quadTo(cx, cy, x1, y1);
+    return path;
+}
+
+QPainterPath polyline(std::initializer_list<QPointF> points) {
+    QPainterPath path = empty();
+    bool first = true;
+    for (const QPointF& point : points) {
+        if (first) path.moveTo(point);
+        else path.lineTo(point);
+        first = false;
+    }
+    return path;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path = polyline(points);
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace pq
