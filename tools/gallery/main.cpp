@@ -1,0 +1,60 @@
+// Renders the contact sheets to PNG files for review by eye:
+//   gallery <folder> [sheet...]
+// Add a sheet as one file defining its function, and one line in the list.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstring>
+
+namespace pq::gallery {
+QImage heroSheet();
+QImage moodSheet();
+}  // namespace pq::gallery
+
+namespace {
+
+struct Sheet {
+    const char* name;
+    QImage (*render)();
+};
+
+const Sheet sheets[] = {
+    {"hero", pq::gallery::heroSheet},
+    {"moods", pq::gallery::moodSheet},
+};
+
+bool wanted(const char* name, int argc, char** argv) {
+    if (argc <= 2) return true;
+    for (int i = 2; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gallery <folder> [sheet...]\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "gallery: cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
+    int failed = 0;
+    for (const Sheet& sheet : sheets) {
+        if (!wanted(sheet.name, argc, argv)) continue;
+        const QString path = QDir(folder).filePath(QString::fromLatin1(sheet.name) + ".png");
+        if (sheet.render().save(path)) {
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
