@@ -108,7 +108,7 @@ bool World::buildStep(Animal& hero, Brood& b, double dt) {
             if (toInt(6 * b.elapsed) != toInt(6 * (b.elapsed - dt)))
                 burst(3, Spark::Style::dust, hero.x + 22 * hero.face, G.y + 3, 0.55);
             if (b.elapsed >= 1.05) {
-                // The dig wears the ground here once ledges can be bruised.
+                ground()->bruise(hero.x, 17, 0.085, now);
                 hero.food = std::max(hero.food - 0.015, 0.0);
                 launch(hero);
                 b.begin(BroodAct::haul);
