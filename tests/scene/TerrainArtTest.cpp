@@ -149,8 +149,10 @@ TEST(RockArt, NarrowBuffersGetBlocksButNoSurfaceDetails) {
             for (int64_t y = 0; y <= 8; ++y) EXPECT_EQ(at(p, x, y), 0u);
         }
     }
-    Pixels empty(0, 29, 8);
+    Pixels empty(0, 29, 8);  // a zero-width ledge writes nothing and does not fault
     ledge(empty, field(1), false);
+    pasture(empty, field(1), false, {1}, {1}, 0);
+    EXPECT_TRUE(empty.colors.empty());
     EXPECT_EQ(digest(rock(3, 7, false)), "a677addf1581eab8");
 }
 
