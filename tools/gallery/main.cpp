@@ -11,6 +11,7 @@
 namespace pq::gallery {
 QImage heroSheet();
 QImage moodSheet();
+QImage terrainSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -23,6 +24,7 @@ struct Sheet {
 const Sheet sheets[] = {
     {"hero", pq::gallery::heroSheet},
     {"moods", pq::gallery::moodSheet},
+    {"terrain", pq::gallery::terrainSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
