@@ -39,7 +39,7 @@ void Change::apply(World& world, bool reverse) const {
                      [](const LedgePtr& a, const LedgePtr& b) { return a->id < b->id; });
 
     resettle(world, out);
-    // TODO: world.checkNest() once the brood's nest check lands.
+    world.checkNest();
 
     const std::optional<Stone>& stoneOut = reverse ? added : removed;
     const std::optional<Stone>& stoneIn = reverse ? removed : added;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "simulation/Brood.h"
 #include "simulation/Editor.h"
 #include "simulation/World.h"
 
@@ -211,6 +212,18 @@ TEST(Change, ErasingAPlatformLetsItsAnimalsFallUnlessALedgeLiesJustBelow) {
     EXPECT_FALSE(held->incoming);
     EXPECT_EQ(ground->landed, 0);
     EXPECT_TRUE(ground->incoming);  // not on a changed ledge
+}
+
+TEST(Change, ANestWhoseLedgeIsErasedFallsAndComesBackOnlyAsALedge) {
+    Meadow m;
+    auto rock = addLedge(*m.w, 100, 300, 400, true);
+    m.w->brood = Brood::init();
+    m.w->brood->nest = std::make_shared<Nest>(200, 400, 4, 0, rock->id);
+    m.draw({150, 400}, {150, 400}, Brush::erase);
+    EXPECT_FALSE(m.w->brood->nest);
+    ASSERT_TRUE(m.w->brood->fallingNest);
+    m.editor.undo();
+    EXPECT_EQ(m.w->ledges[1], rock);
 }
 
 TEST(Change, StonesComeBackAsFreshCopiesFromWhereTheyWereDropped) {
