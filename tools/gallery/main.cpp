@@ -12,6 +12,7 @@ namespace pq::gallery {
 QImage heroSheet();
 QImage moodSheet();
 QImage terrainSheet();
+QImage spriteSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -25,6 +26,7 @@ const Sheet sheets[] = {
     {"hero", pq::gallery::heroSheet},
     {"moods", pq::gallery::moodSheet},
     {"terrain", pq::gallery::terrainSheet},
+    {"sprites", pq::gallery::spriteSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
