@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run` and `make test`.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -26,6 +26,13 @@ bench: configure
 
 gallery: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/gallery/gallery $(BUILD)/gallery
+
+# Starts the meadow on the current X display (the program itself says so and
+# fails when there is none).
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display: start it from a desktop session (DISPLAY is not set)" >&2; exit 1; fi
+	$(BUILD)/src/app/pebblequill
 
 clean:
 	rm -rf $(BUILD)

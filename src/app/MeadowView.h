@@ -1,0 +1,25 @@
+#pragma once
+// The panel's content: clears itself and, on the full-frame path, has the
+// Scene draw the whole meadow with the edit tint and the tool bar over it.
+// It only paints; input goes to the panel around it.
+#include <QWidget>
+
+namespace pq {
+
+class Desktop;
+
+class MeadowView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MeadowView(QWidget* parent = nullptr);
+
+    Desktop* game = nullptr;
+
+    // One frame into any paint device of the view's size (y down, as Qt's).
+    void render(QPainter& ctx, const QRect& dirty) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace pq

@@ -1,0 +1,44 @@
+#pragma once
+// The meadow panel: a frameless, transparent, always-on-top tool window on
+// every workspace that lets clicks fall through except where the Desktop
+// says. It routes mouse and key events to the Desktop and decides nothing.
+#include <QWidget>
+#include <memory>
+
+#include "platform/X11.h"
+
+namespace pq {
+
+class Desktop;
+
+class MeadowWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A panel over the rectangle (global pixels), taking no clicks yet.
+    explicit MeadowWindow(const QRect& content);
+
+    Desktop* game = nullptr;
+
+    // Shown above the other windows, on every workspace, without taking focus.
+    void orderFront();
+    // Every click lands on the panel, or every click falls through.
+    void takeClicks(bool take);
+
+    // Keyboard focus: only in edit mode.
+    void acceptKeys(bool accept);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPointF panelPoint(const QMouseEvent& event) const;
+
+    bool takes_ = false;
+    std::unique_ptr<ReparentWatch> framed_;
+};
+
+}  // namespace pq

@@ -1,0 +1,69 @@
+// The entry point: the application object and the one Desktop.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Desktop.h"
+#include "platform/Instance.h"
+#include "platform/QuitSignals.h"
+#include "platform/X11.h"
+
+namespace {
+
+// The files named on the command line, as absolute paths; the studio's
+// mode name is not one.
+QStringList namedFiles(const QStringList& args) {
+    QStringList files;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == "--studio") {
+            ++i;
+            continue;
+        }
+        if (!args[i].startsWith('-')) files << QFileInfo(args[i]).absoluteFilePath();
+    }
+    return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pq::preferX11();
+    if (!pq::displayReachable()) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "pebblequill: cannot open the X display %s; start it from an X11 desktop session\n",
+                     display && *display ? display : "(DISPLAY is not set)");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Pebblequill");
+    QApplication::setDesktopFileName("local.pebblequill.meadow");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QStringList args = QApplication::arguments();
+    const QStringList files = namedFiles(args);
+    const qsizetype studio = args.indexOf("--studio");
+    // Studio runs stand beside a running meadow and beside each other.
+    pq::Instance instance;
+    if (!(studio >= 0 && studio + 1 < args.size()) && !instance.claim(files)) return 0;
+
+    pq::Desktop desktop(args);
+    QObject::connect(&instance, &pq::Instance::reopen, &desktop, [&desktop] { desktop.reopen(); });
+    QObject::connect(&instance, &pq::Instance::open, &desktop, [&desktop](const QStringList& paths) {
+        QList<QUrl> urls;
+        for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+        desktop.open(urls);
+    });
+    pq::QuitSignals quitting;
+    QObject::connect(&quitting, &pq::QuitSignals::quit, &application, &QApplication::quit);
+    QObject::connect(&application, &QApplication::aboutToQuit, &desktop, &pq::Desktop::willTerminate);
+
+    QList<QUrl> opened;
+    for (const QString& file : files) opened << QUrl::fromLocalFile(file);
+    desktop.open(opened);  // before start-up: remembered, claimed when it finishes
+    if (!desktop.start()) return 1;
+    application.exec();
+    return 0;
+}

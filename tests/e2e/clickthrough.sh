@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real program under its own X server and window manager: the panel lies
+# along the bottom of the screen on every workspace, a click over empty
+# meadow reaches the window beneath it, a click over the hero does not, and
+# SIGTERM quits it cleanly.
+set -euo pipefail
+binary=$(readlink -f "$1")
+
+if [[ "${2:-}" != --inside ]]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -m 700 "$work/run"
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY \
+    HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" WORK="$work" \
+    xvfb-run -a -s "-screen 0 1440x900x24" bash "$0" "$binary" --inside
+  exit
+fi
+
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$WORK/out.log" >&2 || true; exit 1; }
+
+openbox >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+# A plain window under the panel that logs the clicks it gets.
+xev -geometry 1400x600+0+280 -event button >"$WORK/xev.log" 2>&1 & pids+=($!)
+for _ in $(seq 50); do xdotool search --onlyvisible --name 'Event Tester' >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$binary" >"$WORK/out.log" 2>&1 & game=$!
+pids+=($game)
+panel=
+for _ in $(seq 100); do
+  panel=$(xdotool search --onlyvisible --name '^Pebblequill$' 2>/dev/null | head -1 || true)
+  [[ -n "$panel" ]] && break
+  sleep 0.1
+done
+[[ -n "$panel" ]] || fail "no meadow panel appeared"
+
+info=$(xwininfo -id "$panel")
+field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
+[[ "$(field 'Absolute upper-left X')" == 0 && "$(field 'Absolute upper-left Y')" == 720 &&
+   "$(field Width)" == 1440 && "$(field Height)" == 180 ]] ||
+  fail "panel is not 1440x180 at the bottom of the screen: $info"
+xprop -id "$panel" _NET_WM_DESKTOP | grep -q '= 4294967295' || fail "panel is not on every workspace"
+xprop -id "$panel" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "panel shows in the taskbar"
+frame=$(xwininfo -children -id "$panel" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+
+# Whether the panel (or the window manager's frame around it) takes the pointer there.
+takes() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.12  # one tick decides hover and click-through
+  local under
+  under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [[ "$under" == "$((panel))" || "$under" == "$((frame))" ]]
+}
+clicks() { grep -c ButtonPress "$WORK/xev.log" || true; }
+
+# Where is the hero? Sweep the band just above the ground.
+find_hero() {
+  hero=
+  for y in 858 842; do
+    for x in $(seq 12 12 1428); do
+      if takes "$x" "$y"; then hero="$x $y"; return; fi
+    done
+  done
+}
+
+empty="300 860"
+find_hero
+if [[ -n "$hero" ]]; then
+  read -r hx hy <<<"$hero"
+  if (( hx < 720 )); then empty="1200 860"; else empty="200 860"; fi
+fi
+
+# Empty meadow: the click falls through to the window beneath.
+takes $empty && fail "the panel takes the pointer over empty meadow at $empty"
+before=$(clicks)
+xdotool click 1
+sleep 0.3
+(( $(clicks) == before + 1 )) || fail "a click over empty meadow did not reach the window beneath"
+
+# The hero: the panel keeps the click.
+if [[ -n "$hero" ]]; then
+  for _ in 1 2 3; do
+    if takes $hero; then
+      before=$(clicks)
+      xdotool click 1
+      sleep 0.3
+      (( $(clicks) == before )) || fail "a click over the hero reached the window beneath"
+      break
+    fi
+    find_hero  # it walked on; look again
+  done
+else
+  echo "NOTE: the meadow has no hero yet; the click over the hero was not tried"
+fi
+
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+(( status == 0 )) || fail "the program did not quit cleanly on SIGTERM (status $status)"
+echo "PASS"
