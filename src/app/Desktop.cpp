@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "app/MeadowWindow.h"
 #include "app/WorldHands.h"
 #include "platform/Clock.h"
+#include "platform/RandomId.h"
 #include "platform/Screens.h"
 #include "platform/Session.h"
 #include "platform/X11.h"
@@ -74,21 +74,9 @@ bool Desktop::start() {
 
     std::optional<Save> saved;
     if (!lab) {
-        try {
-            importLegacySave(base + "/Data/Meadow.json", saveFile());
-        } catch (...) {
-            readOnly = true;
-        }
-        saved = load(saveFile());
-        QFileInfo file(saveFile());
-        if (file.exists() || file.isSymLink()) {
-            QFile reading(saveFile());
-            if (reading.open(QIODevice::ReadOnly))
-                originalData = reading.readAll();
-            else
-                originalData.reset();
-            readOnly = readOnly || !saved || !originalData;
-        }
+        SaveFile::Opened opened = saving_.open((base + "/Data/Meadow.json").toStdString());
+        saved = std::move(opened.save);
+        readOnly = opened.readOnly;
     }
 
     if (saved && saved->world) {
@@ -96,9 +84,7 @@ bool Desktop::start() {
     } else {
         saved.reset();
         uint64_t seed = 142;
-        if (!lab)
-            do seed = QRandomGenerator::system()->generate64();
-            while (seed == 0);
+        if (!lab) seed = randomSeed();
         w = std::make_shared<World>(frame.width(), frame.height(), seed, true);
     }
     w->resize(frame.width(), frame.height());

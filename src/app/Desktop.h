@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Save.h"
+#include "app/SaveFile.h"
 #include "simulation/World.h"
 
 class QKeyEvent;
@@ -66,7 +66,6 @@ public:
     bool giftChosen = false;
     std::weak_ptr<HeroDisplay> profile;
     std::optional<QUrl> pendingGift;
-    std::optional<QByteArray> originalData;
     bool readOnly = false;
     QStringList args;
     QString base;  // the folder that holds the application folder
@@ -110,11 +109,12 @@ public:
     void wake();
 
     // --- Save file ---
-    QString saveFile() const;
-    void persist();  // throws when saving is refused or fails
+    // Writes the meadow; throws FileError when saving is refused or fails.
+    void persist();
+    // Saves when saving is allowed and logs a failure; never throws.
     void store();
-    static std::optional<Save> load(const QString& path);
-    static void importLegacySave(const QString& from, const QString& to);
+    // The bytes of the save file as last read or written.
+    const std::optional<std::string>& originalData() const { return saving_.originalData(); }
 
     // The panel takes every click, or lets them fall through.
     bool takesClicks() const { return takesClicks_; }
@@ -148,6 +148,7 @@ private:
     void studioReady();
     void studioTick();
 
+    SaveFile saving_{SaveFile::location()};
     bool modal_ = false;
     bool takesClicks_ = false;
     std::unique_ptr<Session> session_;

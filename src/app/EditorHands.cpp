@@ -1,19 +1,45 @@
 #include "app/EditorHands.h"
 
+#include "simulation/Editor.h"
+
 namespace pq {
 
-std::shared_ptr<Editor> makeEditor(const WorldPtr&, int64_t) { return nullptr; }
-int64_t toolOf(const Editor&) { return 0; }
-void chooseTool(Editor&, int64_t) {}
-void startStroke(Editor&, QPointF) {}
-void sketchStroke(Editor&, QPointF) {}
-void finishStroke(Editor&, QPointF) {}
-void cancelStroke(Editor&) {}
-bool drawingStroke(const Editor&) { return false; }
-void undo(Editor&) {}
-void redo(Editor&) {}
-std::optional<int> toolbarHit(const World&, const Editor&, QPointF, QPointF) { return std::nullopt; }
+namespace {
+Point at(QPointF point) { return Point{point.x(), point.y()}; }
+}  // namespace
 
-void renderToolbar(QPainter&, const World&, const Editor&, QPointF) {}
+std::shared_ptr<Editor> makeEditor(const WorldPtr& world, int64_t tool) {
+    auto editor = std::make_shared<Editor>(world);
+    editor->tool = brushNumbered(tool).value_or(Brush::grass);
+    return editor;
+}
+
+int64_t toolOf(const Editor& editor) { return number(editor.tool); }
+
+void chooseTool(Editor& editor, int64_t brush) { editor.tool = brushNumbered(brush).value_or(editor.tool); }
+
+void startStroke(Editor& editor, QPointF point) {
+    editor.start = at(point);
+    editor.sketch = editor.plan(at(point), at(point), editor.tool);
+}
+
+void sketchStroke(Editor& editor, QPointF point) {
+    if (editor.start) editor.sketch = editor.plan(*editor.start, at(point), editor.tool);
+}
+
+void finishStroke(Editor& editor, QPointF point) { editor.finish(at(point)); }
+
+void cancelStroke(Editor& editor) {
+    editor.start.reset();
+    editor.sketch.reset();
+}
+
+bool drawingStroke(const Editor& editor) { return editor.start.has_value(); }
+void undo(Editor& editor) { editor.undo(); }
+void redo(Editor& editor) { editor.redo(); }
+
+// The tool bar arrives with its painter; until then every press draws.
+std::optional<int> toolbarHit(const World&, const Editor&, QPointF, QPointF) { return std::nullopt; }
+void renderToolbar(Context&, const World&, const Editor&, QPointF) {}
 
 }  // namespace pq

@@ -1,14 +1,15 @@
 #pragma once
-// The shell's calls into the ledge editor and its tool bar. Until the editor
-// exists start-up makes none (so start-up never counts as finished and
-// nothing is saved), and edit mode shows the tint without tools.
+// The shell's calls into the ledge editor and its tool bar, in the shell's
+// point type. They never change the world but through the editor.
 #include <QPointF>
 #include <memory>
 #include <optional>
 
 #include "simulation/World.h"
 
-class QPainter;
+namespace pq {
+class Context;
+}
 
 namespace pq {
 
@@ -30,6 +31,6 @@ void redo(Editor& editor);
 std::optional<int> toolbarHit(const World& world, const Editor& editor, QPointF pointer, QPointF point);
 
 // The tool bar over the finished frame, centred near the panel's top.
-void renderToolbar(QPainter& ctx, const World& world, const Editor& editor, QPointF pointer);
+void renderToolbar(Context& ctx, const World& world, const Editor& editor, QPointF pointer);
 
 }  // namespace pq

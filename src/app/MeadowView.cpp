@@ -5,6 +5,7 @@
 
 #include "app/Desktop.h"
 #include "app/EditorHands.h"
+#include "painting/Context.h"
 #include "scene/Scene.h"
 
 namespace pq {
@@ -29,14 +30,15 @@ void MeadowView::render(QPainter& ctx, const QRect& dirty) const {
     if (!game->fullFrame()) return;
 
     const double h = height();
-    ctx.translate(0, h);
-    ctx.scale(1, -1);
-    ctx.setRenderHint(QPainter::Antialiasing);
+    Context context(ctx, h);
     const QRectF area(dirty.x(), h - dirty.y() - dirty.height(), dirty.width(), dirty.height());
-    if (game->editing) ctx.fillRect(area, QColor(0x11, 0x2E, 0x37, qRound(0.1 * 255)));
-    game->scene->draw(ctx, area);
+    if (game->editing) {
+        context.setFill(colour(0x112E37, 0.1));
+        context.fillRect(area);
+    }
+    game->scene->draw(context, area);
     if (game->editing && game->editor && game->w)
-        renderToolbar(ctx, *game->w, *game->editor, game->pointer);
+        renderToolbar(context, *game->w, *game->editor, game->pointer);
 }
 
 }  // namespace pq

@@ -1,34 +1,33 @@
 #pragma once
 // Small drawing helpers the scene's own routines share.
-#include <QColor>
-#include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
+
+#include "painting/Context.h"
 
 namespace pq {
 
-// A 0xRRGGBB colour at an alpha.
-inline QColor rgb(int hex, double alpha = 1) {
-    QColor colour((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
-    colour.setAlphaF(static_cast<float>(alpha));
-    return colour;
-}
-
 // A radial glow from the colour at alpha a in the centre to nothing at the rim.
-inline void glow(QPainter& ctx, QPointF centre, double radius, int hex, double a) {
+inline void glow(Context& ctx, QPointF centre, double radius, int hex, double a) {
     QRadialGradient gradient(centre, radius);
-    gradient.setColorAt(0, rgb(hex, a));
-    gradient.setColorAt(0.48, rgb(hex, a * 0.48));
-    gradient.setColorAt(1, rgb(hex, 0));
-    ctx.setPen(Qt::NoPen);
-    ctx.setBrush(gradient);
-    ctx.drawEllipse(centre, radius, radius);
+    gradient.setColorAt(0, colour(hex, a));
+    gradient.setColorAt(0.48, colour(hex, a * 0.48));
+    gradient.setColorAt(1, colour(hex, 0));
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    ctx.painter().fillPath(disc, gradient);
 }
 
-inline void roundEnds(QPainter& ctx) {
-    QPen pen = ctx.pen();
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    ctx.setPen(pen);
+inline void ellipse(Context& ctx, const QRectF& box, const QColor& fill) {
+    QPainterPath path;
+    path.addEllipse(box);
+    ctx.setFill(fill);
+    ctx.fill(path);
+}
+
+inline void roundEnds(Context& ctx) {
+    ctx.setLineCap(Qt::RoundCap);
+    ctx.setLineJoin(Qt::RoundJoin);
 }
 
 }  // namespace pq

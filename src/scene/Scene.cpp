@@ -1,7 +1,5 @@
 #include "scene/Scene.h"
 
-#include <QPainter>
-#include <QRadialGradient>
 #include <cmath>
 
 #include "scene/Ink.h"
@@ -19,7 +17,7 @@ bool meets(const QRectF& a, const QRectF& b) {
 
 }  // namespace
 
-void Scene::draw(QPainter& ctx, const QRectF& dirty) const {
+void Scene::draw(Context& ctx, const QRectF& dirty) const {
     const World& world = *w;
     for (const LedgePtr& ledge : world.ledges) {
         if (!meets(QRectF(ledge->x, ledge->y - 42, ledge->end - ledge->x, 65), dirty)) continue;
@@ -61,7 +59,7 @@ void Scene::draw(QPainter& ctx, const QRectF& dirty) const {
         if (brood->fragments > 0) {
             ctx.save();
             ctx.translate(brood->brokenX, brood->brokenY);
-            ctx.setOpacity(std::min(brood->fragments, 1.0));
+            ctx.setAlpha(std::min(brood->fragments, 1.0));
             roundEnds(ctx);
             brokenEgg(ctx);
             ctx.restore();
@@ -71,7 +69,7 @@ void Scene::draw(QPainter& ctx, const QRectF& dirty) const {
     for (const FoodPtr& piece : world.meat) {
         ctx.save();
         ctx.translate(std::round(piece->x), std::round(piece->y));
-        if (piece->life < 4) ctx.setOpacity(piece->life * 0.25);
+        if (piece->life < 4) ctx.setAlpha(piece->life * 0.25);
         meat(ctx);
         ctx.restore();
     }
@@ -100,11 +98,11 @@ void Scene::draw(QPainter& ctx, const QRectF& dirty) const {
         ctx.save();
         ctx.translate(stone->x, stone->y);
         if (stone->fade > 0) {
-            ctx.setOpacity(std::min(4 * stone->fade, 1.0));
+            ctx.setAlpha(std::min(4 * stone->fade, 1.0));
             ctx.translate(0, -stone->r * (1 - stone->fade / 0.32));
             ctx.scale(1, std::max(stone->fade / 0.32, 0.0));
         }
-        ctx.rotate(stone->angle * 180 / M_PI);
+        ctx.rotate(stone->angle);
         boulder(ctx, *stone);
         ctx.restore();
     }
@@ -138,13 +136,12 @@ std::shared_ptr<Egg> Scene::visibleEgg() const {
     return brood->egg;
 }
 
-void Scene::handEgg(QPainter& ctx, const Egg& egg) const {
+void Scene::handEgg(Context& ctx, const Egg& egg) const {
     const bool settle = settles(egg);
     ctx.save();
     glow(ctx, QPointF(0, 26), 42, settle ? 0x90FFCF : 0xFFEFB0, settle ? 0.68 : 0.36);
     if (settle) {
-        ctx.setBrush(rgb(0xC6FFDD, 0.87));
-        ctx.drawEllipse(QRectF(-21, -3, 42, 7));
+        ellipse(ctx, QRectF(-21, -3, 42, 7), colour(0xC6FFDD, 0.87));
         sparkle(ctx, 25, 12, 4);
         sparkle(ctx, -21, 46, 3);
     }
@@ -154,7 +151,7 @@ void Scene::handEgg(QPainter& ctx, const Egg& egg) const {
     ctx.restore();
 }
 
-void Scene::butterflies(QPainter& ctx, const Ledge& ledge) const {
+void Scene::butterflies(Context& ctx, const Ledge& ledge) const {
     const int count = ledge.id == 0 ? 3 : (ledge.id % 2 == 0 && ledge.end - ledge.x > 190 ? 1 : 0);
     const auto n = static_cast<int64_t>(ledge.growth.size());
     for (int i = 0; i < count; ++i) {
@@ -167,11 +164,13 @@ void Scene::butterflies(QPainter& ctx, const Ledge& ledge) const {
         ctx.save();
         ctx.translate(std::round(x), std::round(ledge.y + 23 + 5 * std::sin(2.44 * a) + 8 * std::cos(a)));
         const double s = std::abs(std::sin(9 * a)) > 0.49 ? 4 : 2;
-        const QColor wing = rgb(i % 2 == 1 ? 0xE67CAF : 0xFFB334);
-        ctx.fillRect(QRectF(-1 - s, 0, s, 4), wing);
-        ctx.fillRect(QRectF(1, 0, s, 4), wing);
-        ctx.fillRect(QRectF(-3, -2, 6, 2), rgb(0xFFEDAC));
-        ctx.fillRect(QRectF(-1, -2, 2, 5), rgb(0x4A373D));
+        ctx.setFill(static_cast<int64_t>(i % 2 == 1 ? 0xE67CAF : 0xFFB334));
+        ctx.fillRect(QRectF(-1 - s, 0, s, 4));
+        ctx.fillRect(QRectF(1, 0, s, 4));
+        ctx.setFill(static_cast<int64_t>(0xFFEDAC));
+        ctx.fillRect(QRectF(-3, -2, 6, 2));
+        ctx.setFill(static_cast<int64_t>(0x4A373D));
+        ctx.fillRect(QRectF(-1, -2, 2, 5));
         ctx.restore();
     }
 }

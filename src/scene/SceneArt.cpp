@@ -1,29 +1,57 @@
 // The scene's calls into painters and world services that other parts of
-// the program provide. Until one of them exists, the thing it draws is left
-// out of the frame (and an egg held in the hand glows as if it would fall).
-#include <QPainter>
-
+// the program provide. A painter that is not built yet leaves its thing out
+// of the frame; each call site stays here until it lands.
+#include "painting/FaunaArt.h"
 #include "scene/Scene.h"
+#include "scene/TerrainArtBoulder.h"
 
 namespace pq {
 
-void Scene::tile(QPainter&, const Ledge&) const {}             // Landscape.tile, drawn unsmoothed
-void Scene::scenery(QPainter&) const {}                        // TalentArt.scenery
-void Scene::nest(QPainter&, int64_t, int64_t) const {}         // HeroPainter.nest
-void Scene::stillEgg(QPainter&, const Egg&, int64_t) const {}  // BroodArt.stillEgg
-void Scene::brokenEgg(QPainter&) const {}                      // HeroPainter.brokenEgg
-void Scene::meat(QPainter&) const {}                           // FaunaArt.meat
-void Scene::transition(QPainter&, const Legacy&) const {}      // the generation change, heir included
-void Scene::caption(QPainter&, const Animal&) const {}         // the hero's caption
-void Scene::boulder(QPainter&, const Stone&) const {}          // TerrainArt.boulder
-void Scene::particle(QPainter&, const Spark&) const {}         // one spark by style
-void Scene::sparkle(QPainter&, double, double, double) const {}
-void Scene::paintEgg(QPainter&) const {}                       // HeroPainter.paintEgg(0)
-bool Scene::settles(const Egg&) const { return false; }        // World.eggLanding is not falling
-void Scene::sprite(QPainter&, const Animal&, double) const {}  // FaunaArt.picture into (-40, 0, 80, 60)
-void Scene::paint(QPainter&, const Look&) const {}             // HeroPainter.paint
-void Scene::transformation(QPainter&, const Look&, Species, double, bool, int) const {}
-void Scene::broodDragon(QPainter&, const Look&, BroodAct, double) const {}  // BroodArt.dragon
-void Scene::actor(QPainter&, const Animal&, bool) const {}     // TalentArt.actor
+namespace {
+
+// Pixel art: no interpolation, no antialiasing.
+void pixels(Context& ctx, const QRectF& box, const QImage& image) {
+    ctx.save();
+    ctx.painter().setRenderHint(QPainter::Antialiasing, false);
+    ctx.drawImage(box, image, false);
+    ctx.restore();
+}
+
+}  // namespace
+
+void Scene::tile(Context& ctx, const Ledge& ledge) const {
+    if (std::optional<QImage> image = landscape.tile(ledge, w->now))
+        pixels(ctx, QRectF(ledge.x, ledge.y - 40, ledge.end - ledge.x, 60), *image);
+}
+
+void Scene::meat(Context& ctx) const { FaunaArt::meat(ctx, w->now, false); }
+
+void Scene::boulder(Context& ctx, const Stone& stone) const { TerrainArt::boulder(ctx, stone.r, stone.id); }
+
+void Scene::sprite(Context& ctx, const Animal& animal, double t) const {
+    if (std::optional<QImage> image = FaunaArt::picture(animal.species, animal.pose, t, animal.phase, animal.id))
+        pixels(ctx, QRectF(-40, 0, 80, 60), *image);
+}
+
+bool Scene::settles(const Egg& egg) const {
+    return w->eggLanding(egg).kind != World::EggLanding::Kind::falling;
+}
+
+// Still to come: the talent scenery and actors, the painted creature with its
+// egg, nest, shells and brood acts, the species change, the generation
+// change, captions, particles and the four-point star.
+void Scene::scenery(Context&) const {}
+void Scene::nest(Context&, int64_t, int64_t) const {}
+void Scene::stillEgg(Context&, const Egg&, int64_t) const {}
+void Scene::brokenEgg(Context&) const {}
+void Scene::transition(Context&, const Legacy&) const {}
+void Scene::caption(Context&, const Animal&) const {}
+void Scene::particle(Context&, const Spark&) const {}
+void Scene::sparkle(Context&, double, double, double) const {}
+void Scene::paintEgg(Context&) const {}
+void Scene::paint(Context&, const Look&) const {}
+void Scene::transformation(Context&, const Look&, Species, double, bool, int) const {}
+void Scene::broodDragon(Context&, const Look&, BroodAct, double) const {}
+void Scene::actor(Context&, const Animal&, bool) const {}
 
 }  // namespace pq

@@ -1,4 +1,3 @@
-#include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
@@ -34,14 +33,13 @@ std::pair<Pose, int> actLook(BroodAct act, double e, Pose own) {
 }
 
 // A young dragon is drawn smaller about its feet.
-void young(QPainter& ctx, int age) {
+void young(Context& ctx, int age) {
     if (age == 0) ctx.scale(0.66, 0.66);
     if (age == 1) ctx.scale(0.84, 0.84);
 }
 
-void stars(QPainter& ctx, double t) {
-    ctx.setPen(Qt::NoPen);
-    ctx.setBrush(rgb(0xFFCD42));
+void stars(Context& ctx, double t) {
+    ctx.setFill(static_cast<int64_t>(0xFFCD42));
     for (int i = 0; i < 3; ++i) {
         const double angle = 6 * t + 2.095 * i;
         const double cx = 13 * std::cos(angle);
@@ -53,13 +51,13 @@ void stars(QPainter& ctx, double t) {
         star.quadTo(cx, cy, cx, cy - 4);
         star.quadTo(cx, cy, cx - 4, cy);
         star.quadTo(cx, cy, cx, cy + 4);
-        ctx.drawPath(star);
+        ctx.fill(star);
     }
 }
 
 }  // namespace
 
-void Scene::creature(QPainter& ctx, const Animal& animal, std::optional<double> ascend,
+void Scene::creature(Context& ctx, const Animal& animal, std::optional<double> ascend,
                      std::optional<double> sampleTime) const {
     const double t = sampleTime ? *sampleTime : w->now;
     const bool painted = ascend.has_value() || animal.hero;
@@ -73,9 +71,7 @@ void Scene::creature(QPainter& ctx, const Animal& animal, std::optional<double> 
     const double k = std::min(1 - (animal.y - g) / 170, 1.0);
     if (k > 0) {
         ctx.save();
-        ctx.setPen(Qt::NoPen);
-        ctx.setBrush(rgb(0x213334, 0.28 * k));
-        ctx.drawEllipse(QRectF(animal.x - half, g - 3, 2 * half, 6));
+        ellipse(ctx, QRectF(animal.x - half, g - 3, 2 * half, 6), colour(0x213334, 0.28 * k));
         ctx.restore();
     }
 
@@ -88,7 +84,7 @@ void Scene::creature(QPainter& ctx, const Animal& animal, std::optional<double> 
     ctx.restore();
 }
 
-void Scene::body(QPainter& ctx, const Animal& animal, bool painted, double t, std::optional<double> ascend) const {
+void Scene::body(Context& ctx, const Animal& animal, bool painted, double t, std::optional<double> ascend) const {
     if (animal.flash > 0) {
         ctx.save();
         glow(ctx, QPointF(0, 30), 57, 0xFF775F, 0.7);
@@ -154,7 +150,7 @@ void Scene::body(QPainter& ctx, const Animal& animal, bool painted, double t, st
     }
 }
 
-void Scene::morphing(QPainter& ctx, const Animal& animal, const MorphSequence& change, double t) const {
+void Scene::morphing(Context& ctx, const Animal& animal, const MorphSequence& change, double t) const {
     const double p = within((change.elapsed - 0.4) / 1.6, 0, 1);
     const bool injured = animal.stamina < 1;
     const bool grieving = w->mournsEgg();
@@ -188,7 +184,7 @@ void Scene::morphing(QPainter& ctx, const Animal& animal, const MorphSequence& c
     ctx.restore();
 }
 
-bool Scene::broodAct(QPainter& ctx, const Animal& animal, double t) const {
+bool Scene::broodAct(Context& ctx, const Animal& animal, double t) const {
     const auto& brood = w->brood;
     if (!animal.hero || animal.species != Species::dragon || !brood || brood->act == BroodAct::idle ||
         animal.stun > 0 || w->dragging)

@@ -32,7 +32,7 @@ TEST(Lively, WhileAnythingMovesOrIsHandled) {
         EXPECT_TRUE(lively(world, {})) << static_cast<int>(act);
     }
     world.brood->act = BroodAct::idle;
-    world.brood->egg = std::make_shared<Egg>();
+    world.brood->egg = std::make_shared<Egg>(0, 24, 0, std::nullopt, Egg::Place::nest);
     world.brood->egg->setPlace(Egg::Place::held);
     EXPECT_TRUE(lively(world, {}));
     world.brood->egg->setPlace(Egg::Place::nest);

@@ -39,9 +39,11 @@ done
 
 info=$(xwininfo -id "$panel")
 field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
-[[ "$(field 'Absolute upper-left X')" == 0 && "$(field 'Absolute upper-left Y')" == 720 &&
-   "$(field Width)" == 1440 && "$(field Height)" == 180 ]] ||
-  fail "panel is not 1440x180 at the bottom of the screen: $info"
+top=$(field 'Absolute upper-left Y')
+height=$(field Height)
+[[ "$(field 'Absolute upper-left X')" == 0 && "$(field Width)" == 1440 ]] &&
+  (( top + height == 900 && height % 180 == 0 )) ||
+  fail "panel is not as wide as the screen and a multiple of 180 tall at its bottom: $info"
 xprop -id "$panel" _NET_WM_DESKTOP | grep -q '= 4294967295' || fail "panel is not on every workspace"
 xprop -id "$panel" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "panel shows in the taskbar"
 frame=$(xwininfo -children -id "$panel" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
@@ -67,7 +69,11 @@ find_hero() {
 }
 
 empty="300 860"
-find_hero
+for _ in 1 2 3; do
+  find_hero
+  [[ -n "$hero" ]] && break
+  sleep 2  # a new hero flies in first
+done
 if [[ -n "$hero" ]]; then
   read -r hx hy <<<"$hero"
   if (( hx < 720 )); then empty="1200 860"; else empty="200 860"; fi

@@ -25,9 +25,8 @@ struct Frame : ::testing::Test {
     template <typename Draw>
     void render(Draw draw) {
         image.fill(Qt::transparent);
-        QPainter ctx(&image);
-        ctx.translate(0, 300);
-        ctx.scale(1, -1);
+        QPainter painter(&image);
+        Context ctx(painter, 300);
         draw(ctx);
     }
 
@@ -52,7 +51,7 @@ TEST_F(Frame, ButterfliesFlyOnlyOverHealthyGrassAndWidePlatformsWithEvenIds) {
         Ledge ledge(c.id, 0, c.width, c.id == 0 ? 24 : 150, false, std::vector<double>(8, c.growth),
                     std::vector<double>(8, 1));
         world->now = 0.3;
-        render([&](QPainter& ctx) { scene.butterflies(ctx, ledge); });
+        render([&](Context& ctx) { scene.butterflies(ctx, ledge); });
         EXPECT_EQ(bodies(), 10 * c.butterflies) << "ledge " << c.id << " of " << c.width;
     }
 }
@@ -62,9 +61,9 @@ TEST_F(Frame, TheWholeFrameSkipsOnlyLedgesOutsideTheDirtyRectangle) {
     world->now = 0.3;
     // The ground's band reaches from 42 below its top to 23 above it (47);
     // a rectangle that only touches it does not meet it.
-    render([&](QPainter& ctx) { scene.draw(ctx, QRectF(0, 47, 400, 200)); });
+    render([&](Context& ctx) { scene.draw(ctx, QRectF(0, 47, 400, 200)); });
     EXPECT_EQ(bodies(), 0);
-    render([&](QPainter& ctx) { scene.draw(ctx, QRectF(0, 40, 400, 5)); });
+    render([&](Context& ctx) { scene.draw(ctx, QRectF(0, 40, 400, 5)); });
     EXPECT_EQ(bodies(), 30);
 }
 
@@ -74,7 +73,7 @@ TEST_F(Frame, AShadowFadesWithHeightAboveTheSupport) {
     rabbit->x = 200;
     for (auto [height, alpha] : {std::pair{0.0, 0.28}, {85.0, 0.14}, {170.0, 0.0}, {400.0, 0.0}}) {
         rabbit->y = 24 + height;
-        render([&](QPainter& ctx) { scene.creature(ctx, *rabbit, std::nullopt, std::nullopt); });
+        render([&](Context& ctx) { scene.creature(ctx, *rabbit, std::nullopt, std::nullopt); });
         EXPECT_NEAR(qAlpha(image.pixel(200, 300 - 24)) / 255.0, alpha, 0.01) << height;
     }
 }
@@ -82,7 +81,7 @@ TEST_F(Frame, AShadowFadesWithHeightAboveTheSupport) {
 TEST_F(Frame, TheEggIsLeftToTheBroodPaintingWhileTheDragonGuardsOrCarriesIt) {
     EXPECT_EQ(scene.visibleEgg(), nullptr);
     world->brood = std::make_shared<Brood>();
-    auto egg = std::make_shared<Egg>();
+    auto egg = std::make_shared<Egg>(0, 24, 0, std::nullopt, Egg::Place::nest);
     world->brood->egg = egg;
     auto hero = std::make_shared<Animal>();
     hero->hero = true;
