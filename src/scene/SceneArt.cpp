@@ -2,6 +2,8 @@
 // the program provide. A painter that is not built yet leaves its thing out
 // of the frame; each call site stays here until it lands.
 #include "painting/FaunaArt.h"
+#include "painting/HeroPainter.h"
+#include "painting/Sparkle.h"
 #include "scene/Scene.h"
 #include "scene/TerrainArtBoulder.h"
 
@@ -37,9 +39,25 @@ bool Scene::settles(const Egg& egg) const {
     return w->eggLanding(egg).kind != World::EggLanding::Kind::falling;
 }
 
-// Still to come: the talent scenery and actors, the painted creature with its
-// egg, nest, shells and brood acts, the species change, the generation
-// change, captions, particles and the four-point star.
+void Scene::paint(Context& ctx, const Look& look) const {
+    HeroPainter painter{.context = ctx,
+                        .species = look.species,
+                        .pose = look.pose,
+                        .time = look.time,
+                        .phase = look.phase,
+                        .wings = look.wings,
+                        .injured = look.injured,
+                        .mood = static_cast<uint8_t>(look.mood),
+                        .age = look.age,
+                        .grieving = look.grieving};
+    painter.wear(palette(look.species));
+    painter.paint();
+}
+
+void Scene::sparkle(Context& ctx, double x, double y, double radius) const { pq::sparkle(ctx, x, y, radius); }
+
+// Still to come: the talent scenery and actors, the egg, nest, shells and
+// brood acts, the species change, the generation change, captions and particles.
 void Scene::scenery(Context&) const {}
 void Scene::nest(Context&, int64_t, int64_t) const {}
 void Scene::stillEgg(Context&, const Egg&, int64_t) const {}
@@ -47,9 +65,7 @@ void Scene::brokenEgg(Context&) const {}
 void Scene::transition(Context&, const Legacy&) const {}
 void Scene::caption(Context&, const Animal&) const {}
 void Scene::particle(Context&, const Spark&) const {}
-void Scene::sparkle(Context&, double, double, double) const {}
 void Scene::paintEgg(Context&) const {}
-void Scene::paint(Context&, const Look&) const {}
 void Scene::transformation(Context&, const Look&, Species, double, bool, int) const {}
 void Scene::broodDragon(Context&, const Look&, BroodAct, double) const {}
 void Scene::actor(Context&, const Animal&, bool) const {}

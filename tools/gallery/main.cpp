@@ -13,6 +13,7 @@ QImage heroSheet();
 QImage moodSheet();
 QImage terrainSheet();
 QImage spriteSheet();
+QImage meadowSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -27,6 +28,7 @@ const Sheet sheets[] = {
     {"moods", pq::gallery::moodSheet},
     {"terrain", pq::gallery::terrainSheet},
     {"sprites", pq::gallery::spriteSheet},
+    {"meadow", pq::gallery::meadowSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {

@@ -1,0 +1,29 @@
+// A whole frame of a populated meadow after a few minutes of world time,
+// drawn by the scene as the panel shows it while editing.
+#include <QPainter>
+
+#include "scene/Scene.h"
+
+namespace pq::gallery {
+
+QImage meadowSheet() {
+    auto world = std::make_shared<World>(1440, 360, 142, true);
+    for (int x = 0; x < 3; ++x) {
+        const double left = 160 + x * 420;
+        const auto n = static_cast<size_t>(Ledge::cells(260));
+        world->ledges.push_back(std::make_shared<Ledge>(++world->count, left, left + 260, 150 + 60 * x,
+                                                        x == 1, std::vector<double>(n, 1.0),
+                                                        std::vector<double>(n, 1.0)));
+    }
+    for (int i = 0; i < 60 * 90; ++i) world->step(1.0 / 60);
+    Scene scene(world);
+    QImage image(1440 * 2, 360 * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFB9D9F0);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    Context context(painter, 360);
+    scene.draw(context, QRectF(0, 0, 1440, 360));
+    return image;
+}
+
+}  // namespace pq::gallery
