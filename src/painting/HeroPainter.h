@@ -101,6 +101,31 @@ private:
     void openEye(double side, double lid) const;
     void brow(double x, double y, double s) const;
     void mouth() const;
+
+    // Egg, nest and props.
+public:
+    // The egg standing on the origin; hatch 0 (far from hatching) to 1.
+    void paintEgg(double hatch) const;
+    // The nest at build stage pieces (1 to 4) with wool tufts (0 to 12); the
+    // caller sets round joins and caps, as for the other props.
+    void nest(int64_t pieces, int64_t wool) const;
+    // The first count tufts of the bedding: front row only, or back then front.
+    void bedding(int64_t count, bool front) const;
+    void brokenEgg() const;
+    void clod() const;
+    void twig(double x, double y, double angle, double scale) const;
+    // A negative sx mirrors the tuft; back picks the back row's colouring.
+    void woolTuft(double x, double y, double angle, double sx, double sy, bool back) const;
+    // Brood scenes, on the dragon's record that BroodArt::dragon builds; e is
+    // the act's elapsed time, at least 0.
+    void shelter() const;
+    void gather(double e) const;
+    void transport(bool egg) const;
+    void lay(double e) const;
+    void fangs(double x, double y) const;
+    void dive(double e) const;
+    void mourn(double e) const;
+    void embers(double e, bool trailing) const;
 };
 
 }  // namespace pq
