@@ -14,6 +14,7 @@ QImage moodSheet();
 QImage terrainSheet();
 QImage spriteSheet();
 QImage meadowSheet();
+QImage broodSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -29,6 +30,7 @@ const Sheet sheets[] = {
     {"terrain", pq::gallery::terrainSheet},
     {"sprites", pq::gallery::spriteSheet},
     {"meadow", pq::gallery::meadowSheet},
+    {"brood", pq::gallery::broodSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
