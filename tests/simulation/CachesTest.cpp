@@ -130,3 +130,24 @@ TEST(Caches, MeatBesideACacheOrOffTheLedgeIsLeft) {
     EXPECT_TRUE(m.w.talentTurn(*fox, dt));
     EXPECT_EQ(fox->x, 500 - 65 * dt);
 }
+
+// The uncovering does not depend on the cache still being there: a cache that
+// turns back into meat during the dig leaves its meat and the fox still eats.
+TEST(Caches, ACacheThatSpoilsDuringTheDigLeavesMeatAndTheMealStill) {
+    Meadow m;
+    const AnimalPtr fox = m.hero(Species::fox, 500);
+    fox->food = 0.5;
+    m.talents().caches = {{520, 24, m.w.now - 164.5, 0}};
+    m.tick();
+    ASSERT_TRUE(m.talents().work);
+    EXPECT_EQ(m.talents().work->kind, Activity::uncovering);
+    finish(m);
+    EXPECT_TRUE(m.talents().caches.empty());
+    ASSERT_EQ(m.w.meat.size(), 1u);
+    EXPECT_EQ(m.w.meat[0]->x, 520);
+    EXPECT_GT(m.w.meat[0]->life, 15);
+    EXPECT_EQ(fox->food, 1);
+    EXPECT_EQ(m.w.meals, 1);
+    EXPECT_EQ(fox->pose, Pose::eat);
+    EXPECT_EQ(m.talents().ready, m.w.now + 2.5);
+}
