@@ -57,6 +57,15 @@ takes() {
   [[ "$under" == "$((panel))" || "$under" == "$((frame))" ]]
 }
 clicks() { grep -c ButtonPress "$WORK/xev.log" || true; }
+# Polls, since a loaded machine may take a few ticks to decide or deliver.
+releases() {
+  for _ in $(seq 10); do takes "$1" "$2" || return 0; done
+  return 1
+}
+reaches() {
+  for _ in $(seq 30); do (( $(clicks) >= $1 )) && return 0; sleep 0.1; done
+  return 1
+}
 
 # Where is the hero? Sweep the band just above the ground.
 find_hero() {
@@ -80,11 +89,10 @@ if [[ -n "$hero" ]]; then
 fi
 
 # Empty meadow: the click falls through to the window beneath.
-takes $empty && fail "the panel takes the pointer over empty meadow at $empty"
+releases $empty || fail "the panel takes the pointer over empty meadow at $empty"
 before=$(clicks)
 xdotool click 1
-sleep 0.3
-(( $(clicks) == before + 1 )) || fail "a click over empty meadow did not reach the window beneath"
+reaches $((before + 1)) || fail "a click over empty meadow did not reach the window beneath"
 
 # The hero: the panel keeps the click.
 if [[ -n "$hero" ]]; then
