@@ -93,10 +93,7 @@ void World::resize(double newWidth, double newHeight) {
             Egg& egg = *brood->egg;
             egg.x = egg.x * sx;
             egg.y = mapY(egg.y);
-            if (brood->nest && egg.place() == Egg::Place::nest) {
-                const double pieces = static_cast<double>(brood->nest->pieces);
-                egg.y = brood->nest->y + std::min(3 * pieces, 9.0);
-            }
+            if (brood->nest && egg.place() == Egg::Place::nest) egg.y = brood->nest->seat();
         }
         brood->digX = brood->digX * sx;
         brood->brokenX = brood->brokenX * sx;

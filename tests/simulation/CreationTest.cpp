@@ -147,6 +147,10 @@ TEST(Resize, AnEggInTheNestTakesTheNestSeat) {
     EXPECT_EQ(w.brood->nest->x, 200);
     EXPECT_EQ(w.brood->digX, 50);
     EXPECT_EQ(w.brood->brokenY, 24);
+    // A piece count from a damaged save never seats the egg inside the ledge.
+    w.brood->nest->pieces = -5;
+    w.resize(1200, 900);
+    EXPECT_EQ(w.brood->egg->y, w.brood->nest->y);
 }
 
 TEST(Resize, ADegenerateFrameIsIgnored) {
