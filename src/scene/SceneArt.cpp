@@ -1,6 +1,7 @@
 // The scene's calls into painters and world services that other parts of
 // the program provide. A painter that is not built yet leaves its thing out
 // of the frame; each call site stays here until it lands.
+#include "painting/BroodArt.h"
 #include "painting/FaunaArt.h"
 #include "painting/HeroPainter.h"
 #include "painting/Sparkle.h"
@@ -54,20 +55,42 @@ void Scene::paint(Context& ctx, const Look& look) const {
     painter.paint();
 }
 
+namespace {
+
+// The still dragon record every nest, shell and held egg is painted with.
+HeroPainter still(Context& ctx, double time, double wings) {
+    HeroPainter painter = BroodArt::eggRecord(ctx);
+    painter.time = time;
+    painter.wings = wings;
+    return painter;
+}
+
+}  // namespace
+
+void Scene::nest(Context& ctx, int64_t pieces, int64_t wool) const {
+    still(ctx, w->now, 1).nest(pieces, wool);
+}
+
+void Scene::stillEgg(Context& ctx, const Egg&, int64_t wool) const { BroodArt::stillEgg(ctx, wool); }
+
+void Scene::brokenEgg(Context& ctx) const { still(ctx, w->now, 1).brokenEgg(); }
+
+void Scene::paintEgg(Context& ctx) const { still(ctx, 0, 0).paintEgg(0); }
+
+void Scene::broodDragon(Context& ctx, const Look& look, BroodAct act, double elapsed) const {
+    BroodArt::dragon(ctx, act, look.pose, look.time, look.phase, elapsed, look.injured, look.age,
+                     w->mournsEgg());
+}
+
 void Scene::sparkle(Context& ctx, double x, double y, double radius) const { pq::sparkle(ctx, x, y, radius); }
 
-// Still to come: the talent scenery and actors, the egg, nest, shells and
-// brood acts, the species change, the generation change, captions and particles.
+// Still to come: the talent scenery and actors, the species change, the
+// generation change, captions and particles.
 void Scene::scenery(Context&) const {}
-void Scene::nest(Context&, int64_t, int64_t) const {}
-void Scene::stillEgg(Context&, const Egg&, int64_t) const {}
-void Scene::brokenEgg(Context&) const {}
 void Scene::transition(Context&, const Legacy&) const {}
 void Scene::caption(Context&, const Animal&) const {}
 void Scene::particle(Context&, const Spark&) const {}
-void Scene::paintEgg(Context&) const {}
 void Scene::transformation(Context&, const Look&, Species, double, bool, int) const {}
-void Scene::broodDragon(Context&, const Look&, BroodAct, double) const {}
 void Scene::actor(Context&, const Animal&, bool) const {}
 
 }  // namespace pq

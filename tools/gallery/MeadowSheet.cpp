@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "scene/Scene.h"
+#include "simulation/Brood.h"
 
 namespace pq::gallery {
 
@@ -16,6 +17,15 @@ QImage meadowSheet() {
                                                         std::vector<double>(n, 1.0)));
     }
     for (int i = 0; i < 60 * 90; ++i) world->step(1.0 / 60);
+    // A finished nest with its egg on the rock ledge, and shells by the ground.
+    const Ledge& rock = *world->ledges[2];
+    world->brood = std::make_shared<Brood>();
+    world->brood->nest = std::make_shared<Nest>((rock.x + rock.end) / 2, rock.y, 4, 5, rock.id);
+    world->brood->egg = std::make_shared<Egg>(world->brood->nest->x, world->brood->nest->seat(), 0,
+                                              std::nullopt, Egg::Place::nest);
+    world->brood->fragments = 3;
+    world->brood->brokenX = 1000;
+    world->brood->brokenY = 24;
     Scene scene(world);
     QImage image(1440 * 2, 360 * 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(0xFFB9D9F0);
