@@ -169,7 +169,9 @@ TEST(EggPhysics, TheDivingDragonCatchesAFallingEgg) {
     int steps = 0;
     while (egg->place() == Egg::Place::falling && m.brood().egg && steps++ < 200) {
         m.w.broodStep(dt);
-        if (egg->place() == Egg::Place::falling) EXPECT_EQ(m.brood().act, BroodAct::dive);
+        if (egg->place() == Egg::Place::falling) {
+            EXPECT_EQ(m.brood().act, BroodAct::dive);
+        }
     }
     ASSERT_TRUE(m.brood().egg);
     EXPECT_EQ(egg->place(), Egg::Place::carried);

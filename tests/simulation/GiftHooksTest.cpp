@@ -18,7 +18,9 @@ TEST(GiftHooks, OnlyALyingEggOfALivingHeroCanBeGiven) {
         EXPECT_EQ(m.w.canGiveEgg(), c.can) << name(c.place);
         const std::string before = m.w.encode().dump();
         EXPECT_EQ(m.w.giveEgg(), c.can);
-        if (!c.can) EXPECT_EQ(m.w.encode().dump(), before);
+        if (!c.can) {
+            EXPECT_EQ(m.w.encode().dump(), before);
+        }
     }
     Meadow dead;
     dead.egg(300, 24, Egg::Place::nest);

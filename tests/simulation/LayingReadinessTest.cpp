@@ -36,7 +36,9 @@ TEST(LayingReadiness, AMealAfterARealDropInFoodMakesTheDragonReady) {
         m.w.talentMeal(*m.hero, 0.62);
         EXPECT_EQ(m.brood().layingReady, c.ready) << c.before;
         ASSERT_EQ(m.brood().afterBuild.has_value(), c.afterBuildLater.has_value());
-        if (c.afterBuildLater) EXPECT_DOUBLE_EQ(*m.brood().afterBuild, *c.afterBuildLater);
+        if (c.afterBuildLater) {
+            EXPECT_DOUBLE_EQ(*m.brood().afterBuild, *c.afterBuildLater);
+        }
     }
 }
 
