@@ -14,6 +14,7 @@
 #include "platform/DurableFile.h"
 #include "platform/FileError.h"
 #include "simulation/Brood.h"
+#include "simulation/Records.h"
 
 using namespace pq;
 namespace fs = std::filesystem;
@@ -97,6 +98,13 @@ TEST(Save, InvalidFilesDoNotLoad) {
         {"hero during a hand-over", [](Json& r) {
              r["world"]["legacy"] = Json{{"x", 30}, {"y", 24}, {"elapsed", 0}};
          }},
+        {"egg during a hand-over", [](Json& r) {
+             r["world"]["legacy"] = Json{{"x", 30}, {"y", 24}, {"elapsed", 0}};
+             r["world"]["animals"][0]["hero"] = false;
+             auto brood = std::make_shared<Brood>();
+             brood->egg = std::make_shared<Egg>(30, 24, 0, std::nullopt, Egg::Place::ground);
+             r["world"]["brood"] = encodeBrood(*brood);
+         }},
     };
     for (const auto& [what, edit] : edits) {
         Json r = good;
@@ -105,6 +113,12 @@ TEST(Save, InvalidFilesDoNotLoad) {
     }
     for (const char* name : {"empty.json", "zeros.json", "truncated.json"})
         EXPECT_FALSE(Save::decode(fixture(name))) << name;
+    // The same hand-over without an egg loads.
+    Json handOver = good;
+    handOver["world"]["legacy"] = Json{{"x", 30}, {"y", 24}, {"elapsed", 0}};
+    handOver["world"]["animals"][0]["hero"] = false;
+    handOver["world"]["brood"] = encodeBrood(Brood());
+    EXPECT_TRUE(Save::decode(handOver.dump()));
 }
 
 TEST(Save, LaterLedgesNeedNotBeSorted) {
