@@ -23,6 +23,7 @@ public:
     void orderFront();
     // Every click lands on the panel, or every click falls through.
     void takeClicks(bool take);
+    bool takesClicks() const { return takes_; }
 
     // Keyboard focus: only in edit mode.
     void acceptKeys(bool accept);

@@ -91,6 +91,7 @@ void Wallpaper::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     clicks += 1;
     event->accept();
+    emit pressed();
 }
 
 void Wallpaper::paintEvent(QPaintEvent*) {

@@ -22,6 +22,10 @@ public:
     // Height of hill band i (0 back to 2 front) over the column at x.
     static double hill(int band, double x);
 
+signals:
+    // A left press was counted (the window manager may have raised us).
+    void pressed();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,56 @@
+# Shared by the studio's end-to-end scripts (sourced, not run): an X server
+# of 1440 by 900 with openbox, studio runs whose state lines land in files,
+# and bounded waits. Every process started here is killed on exit.
+
+# An X server on a display of its own (several scripts run at once), a clean
+# home and no session bus, then openbox.
+studio_display() {
+  WORK=$(mktemp -d)
+  pids=()
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$WORK"' EXIT
+  mkdir -m 700 "$WORK/run"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS DISPLAY
+  export HOME="$WORK" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" WORK
+  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 & pids+=($!)
+  for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.1; done
+  [[ -s "$WORK/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -1 "$WORK/display")"
+  openbox >/dev/null 2>&1 & pids+=($!)
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$WORK"/*.out "$WORK"/*.err; do [[ -f "$f" ]] && { echo "--- $f:" >&2; cat "$f" >&2; }; done
+  exit 1
+}
+
+# studio MODE: starts a run; its lines go to $WORK/MODE.out, its pid to studio_pid.
+studio() {
+  : >"$WORK/$1.out"
+  marked=0
+  "$binary" --studio "$1" >"$WORK/$1.out" 2>"$WORK/$1.err" & studio_pid=$!
+  pids+=($studio_pid)
+}
+
+# mark MODE: wait_line looks only at the lines printed after this.
+marked=0
+mark() { marked=$(wc -l <"$WORK/$1.out"); }
+
+# wait_line MODE PATTERN [SECONDS]: the last line after the mark matching an
+# extended regular expression, once one has been printed.
+wait_line() {
+  local line
+  for _ in $(seq $(( ${3:-10} * 20 ))); do
+    line=$(tail -n +$((marked + 1)) "$WORK/$1.out" 2>/dev/null | grep -E -- "$2" | tail -1 || true)
+    [[ -n "$line" ]] && { echo "$line"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# The value of an integer or Boolean key of a state line.
+value() { sed -n "s/.*\"$2\":\\([^,}]*\\).*/\\1/p" <<<"$1"; }
+
+# A state line without the keys that belong to the platform.
+masked() { sed -E 's/"(active|key)":(true|false)/"\1":_/g; s/"window":[0-9]+/"window":_/' <<<"$1"; }
