@@ -41,6 +41,15 @@ double Nest::seat() const { return y + static_cast<double>(std::min<int64_t>(3 *
 
 std::shared_ptr<Brood> Brood::init() { return std::make_shared<Brood>(); }
 
+void Brood::restart() {
+    firstMeal = false;
+    layingReady = false;
+    afterBuild.reset();
+    nextRageCheck.reset();
+    returning = false;
+    begin(BroodAct::idle);
+}
+
 void Brood::begin(BroodAct next) {
     if (grieving(act) && !grieving(next)) {
         witnesses.clear();

@@ -102,6 +102,9 @@ public:
 
     // Switches the act and zeroes its clock; leaving grief forgets the witnesses.
     void begin(BroodAct next);
+    // A new hero takes over: the nest and egg stay, the laying bookkeeping
+    // and the act start afresh.
+    void restart();
     bool raging() const { return recurringRage.value_or(false); }
 };
 

@@ -13,12 +13,7 @@ bool World::spendEgg() {
 
     b.egg.reset();
     b.giftID.reset();
-    b.firstMeal = false;
-    b.layingReady = false;
-    b.afterBuild.reset();
-    b.nextRageCheck.reset();
-    b.returning = false;
-    b.begin(BroodAct::idle);
+    b.restart();
 
     const AnimalPtr d = add(Species::dragon, x, *l, true);
     d->food = 1;

@@ -101,14 +101,7 @@ bool World::rebirth(int64_t id) {
     nextGrowthMeal.reset();
     newborn = 0;
 
-    if (brood) {
-        brood->firstMeal = false;
-        brood->layingReady = false;
-        brood->afterBuild.reset();
-        brood->nextRageCheck.reset();
-        brood->returning = false;
-        brood->begin(BroodAct::idle);
-    }
+    if (brood) brood->restart();
     return true;
 }
 

@@ -80,14 +80,7 @@ void World::resolve() {
     if (talents) talents->tufts.clear();
     retireTalents();
     if (spendEgg()) return;
-    if (brood) {
-        brood->firstMeal = false;
-        brood->layingReady = false;
-        brood->afterBuild.reset();
-        brood->nextRageCheck.reset();
-        brood->returning = false;
-        brood->begin(BroodAct::idle);
-    }
+    if (brood) brood->restart();
     beginLegacy(*this, *deadHero);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Meadow.h"
+
 #include <algorithm>
 
 #include "simulation/Brood.h"
@@ -10,13 +12,7 @@ using namespace pq;
 
 namespace {
 
-LedgePtr addLedge(World& w, double x, double end, double y, bool rock = false) {
-    const auto n = static_cast<size_t>(Ledge::cells(end - x));
-    auto l = std::make_shared<Ledge>(++w.count, x, end, y, rock, std::vector<double>(n, 1.0),
-                                     std::vector<double>(n, 1.0));
-    w.ledges.push_back(l);
-    return l;
-}
+using meadow::addLedge;
 
 AnimalPtr addAnimal(World& w, double x, const Ledge& on) {
     auto a = std::make_shared<Animal>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Meadow.h"
+
 #include "simulation/Editor.h"
 #include "simulation/World.h"
 
@@ -7,13 +9,7 @@ using namespace pq;
 
 namespace {
 
-LedgePtr addLedge(World& w, double x, double end, double y, bool rock = false) {
-    const auto n = static_cast<size_t>(Ledge::cells(end - x));
-    auto l = std::make_shared<Ledge>(++w.count, x, end, y, rock, std::vector<double>(n, 1.0),
-                                     std::vector<double>(n, 1.0));
-    w.ledges.push_back(l);
-    return l;
-}
+using meadow::addLedge;
 
 // A 1200 by 800 meadow with a grass platform (id 1) at 300 high from 500 to
 // 700 and a rock one (id 2) at 500 high from 100 to 300.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Meadow.h"
+
 #include <cmath>
 
 #include "simulation/World.h"
@@ -11,13 +13,7 @@ namespace {
 // Exact in binary, so gravity's step 970 / 64 is exact too.
 constexpr double dt = 1.0 / 64;
 
-LedgePtr addLedge(World& w, double x, double end, double y, bool rock = false) {
-    const auto n = static_cast<size_t>(Ledge::cells(end - x));
-    auto l = std::make_shared<Ledge>(++w.count, x, end, y, rock, std::vector<double>(n, 1.0),
-                                     std::vector<double>(n, 1.0));
-    w.ledges.push_back(l);
-    return l;
-}
+using meadow::addLedge;
 
 AnimalPtr addAnimal(World& w, Species species, double x, const Ledge& on, bool hero = false) {
     auto a = std::make_shared<Animal>();

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Meadow.h"
+
 #include "simulation/World.h"
 
 using namespace pq;
 
 namespace {
 
-LedgePtr addLedge(World& w, double x, double end, double y, bool rock = false) {
-    const auto n = static_cast<size_t>(Ledge::cells(end - x));
-    auto l = std::make_shared<Ledge>(++w.count, x, end, y, rock, std::vector<double>(n, 1.0),
-                                     std::vector<double>(n, 1.0));
-    w.ledges.push_back(l);
-    return l;
-}
+using meadow::addLedge;
 
 }  // namespace
 
