@@ -16,7 +16,14 @@ studio_display() {
   [[ -s "$WORK/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -1 "$WORK/display")"
   openbox >/dev/null 2>&1 & pids+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  # Openbox names itself before it manages windows: a window mapped in that
+  # gap stays unmapped. The work area is set once it has got that far.
+  local ready=
+  for _ in $(seq 100); do
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && { ready=1; break; }
+    sleep 0.1
+  done
+  [[ -n "$ready" ]] || { echo "FAIL: openbox did not start" >&2; exit 1; }
 }
 
 fail() {
@@ -44,6 +51,31 @@ wait_line() {
   for _ in $(seq $(( ${3:-10} * 20 ))); do
     line=$(tail -n +$((marked + 1)) "$WORK/$1.out" 2>/dev/null | grep -E -- "$2" | tail -1 || true)
     [[ -n "$line" ]] && { echo "$line"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# window TITLE: the id of our window of that exact title and of the window
+# manager's frame around it, once it is shown (as "id frame").
+window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$id" ]] || return 1
+  echo "$id $(xwininfo -children -id "$id" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+}
+
+# under IDS...: waits until the pointer is over one of these windows (the
+# window manager applies a changed input region a moment later).
+under() {
+  local at id
+  for _ in $(seq 100); do
+    at=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    for id in "$@"; do (( at == id )) && return 0; done
     sleep 0.05
   done
   return 1

@@ -15,6 +15,8 @@ move() { xdotool mousemove $(at "$1" "$2"); }
 
 studio input
 wait_line input '^\{' 15 >/dev/null || fail "no state line"
+panel=$(window Pebblequill) || fail "no meadow panel"
+sky=$(window "Pebblequill Studio") || fail "no backdrop"
 
 # Over the hero (420, 24): the panel takes the pointer and names the line.
 mark input; move 420 45
@@ -23,12 +25,14 @@ wait_line input '"caption":"青柚".*"pass":false' 5 >/dev/null || fail "the her
 # Empty sky: the panel lets the click through to the backdrop.
 mark input; move 100 350
 wait_line input '"caption":"".*"pass":true' 5 >/dev/null || fail "the panel kept the pointer over the sky"
+under $sky || fail "the sky is not under the pointer"
 mark input; xdotool click 1
 wait_line input '"clicks":1,' 5 >/dev/null || fail "a click on the sky did not reach the backdrop"
 
 # The egg (744, 24), pressed 16 points above its bottom and carried up by 100.
 mark input; move 744 40
 wait_line input '"clicks":1,.*"pass":false' 5 >/dev/null || fail "the egg did not take the pointer"
+under $panel || fail "the panel is not under the pointer over the egg"
 mark input; xdotool mousedown 1
 move 744 80
 move 744 140
@@ -41,6 +45,7 @@ line=$(tail -1 "$WORK/input.out")
 # The hero, pressed 21 points above its feet and dragged to (492, 118).
 mark input; move 420 45
 wait_line input '"egg":"falling".*"heroX":420,.*"pass":false' 5 >/dev/null || fail "the hero did not take the pointer again"
+under $panel || fail "the panel is not under the pointer over the hero"
 mark input; xdotool mousedown 1
 move 450 80
 mark input; move 492 118
@@ -50,6 +55,7 @@ wait_line input '"drag":false,.*"heroX":492,"heroY":97,' 5 >/dev/null || fail "t
 
 # A right click on the hero, which hovers where it was let go, under the pointer.
 wait_line input '"drag":false,.*"heroX":492,.*"pass":false' 5 >/dev/null || fail "the hero did not take the pointer after the drag"
+under $panel || fail "the panel is not under the pointer over the dragged hero"
 mark input; xdotool click 3
 wait_line input '"drawing":true' 5 >/dev/null || fail "a right click on the hero did not turn edit mode on"
 line=$(tail -1 "$WORK/input.out")
