@@ -21,7 +21,9 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 fail() { echo "FAIL: $*" >&2; echo "--- program output:" >&2; cat "$WORK/out.log" >&2 || true; exit 1; }
 
 openbox >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# Openbox names itself before it manages windows, and a window mapped in that
+# gap stays unmapped; the work area is set once it has got that far.
+for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.1; done
 
 # A plain window under the panel that logs the clicks it gets.
 xev -geometry 1400x600+0+280 -event button >"$WORK/xev.log" 2>&1 & pids+=($!)
