@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "scene/TerrainArt.h"
+#include "PixelsProbe.h"
 
 using namespace pq;
 using namespace pq::TerrainArt;
+using probe::at;
+using probe::digest;
 
 namespace {
-
-std::string digest(const Pixels& p) {
-    const QByteArray bytes(reinterpret_cast<const char*>(p.colors.data()),
-                           static_cast<qsizetype>(p.colors.size() * 4));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16).toStdString();
-}
-
-uint32_t at(const Pixels& p, int64_t x, int64_t y) {
-    return p.colors[static_cast<size_t>((p.base - y) * p.width + x)];
-}
 
 Pixels rock(int64_t width, int64_t id, bool ground) {
     Pixels p(width, ground ? 21 : 29, 8);

@@ -1,28 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QPainter>
 #include <cmath>
 #include <limits>
 
 #include "scene/TerrainArtBoulder.h"
+#include "PixelsProbe.h"
 
 using namespace pq;
 using namespace pq::TerrainArt;
+using probe::at;
+using probe::digest;
 
 namespace {
 
 constexpr uint32_t outline = 0xFF2B2942;
-
-std::string digest(const Pixels& p) {
-    const QByteArray bytes(reinterpret_cast<const char*>(p.colors.data()),
-                           static_cast<qsizetype>(p.colors.size() * 4));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16).toStdString();
-}
-
-uint32_t at(const Pixels& p, int64_t x, int64_t y) {
-    return p.colors[static_cast<size_t>((p.base - y) * p.width + x)];
-}
 
 // A y-up canvas of side 2r with the origin at its centre, as the scene draws.
 QImage drawn(double r, int64_t seed, StoneImages& cache) {
