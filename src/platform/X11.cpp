@@ -30,7 +30,7 @@ xcb_window_t root(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
-// A client message to the root window, as the window-manager spec asks for
+// A client message to the root window, as EWMH asks for
 // state changes of a mapped window.
 void request(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, uint32_t a, uint32_t b,
              uint32_t c2) {
