@@ -12,7 +12,9 @@ QRectF narrowStage(const QRectF& frame) {
     const double width = std::min(frame.width(), 1024.0);
     const double height = std::min(frame.height(), 456.0);
     const QPointF middle = frame.center();
-    return QRectF(std::floor(middle.x() - width * 0.5), std::floor(middle.y() - height * 0.5), width, height);
+    // Centred the way y-up screen points round: the bottom edge is floored,
+    // so a half point left over goes above the stage, where y runs down.
+    return QRectF(std::floor(middle.x() - width * 0.5), std::ceil(middle.y() - height * 0.5), width, height);
 }
 
 int backdropLevel(const std::string& mode) { return mode == "input" ? 118 : 26; }

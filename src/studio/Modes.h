@@ -12,7 +12,8 @@ class World;
 // The studio's seed, for start-up's world and for each fresh scene.
 inline constexpr unsigned long long studioSeed = 142;
 
-// The frame narrowed to a stage of at most 1024 by 456 points centred in it.
+// The frame (screen pixels, y down) narrowed to a stage of at most 1024 by
+// 456 points centred in it.
 QRectF narrowStage(const QRectF& frame);
 
 // The backdrop's level; the meadow panel sits one above it.

@@ -7,9 +7,13 @@
 using namespace pq;
 
 TEST(Modes, TheStageIsAtMost1024By456CentredInTheFrame) {
-    EXPECT_EQ(narrowStage(QRectF(0, 0, 1440, 875)), QRectF(208, 209, 1024, 456));
+    // Below a 25-pixel bar on a 900-pixel screen: 209 points up from the
+    // visible bottom (y up), so 235 down from the screen's top.
+    EXPECT_EQ(narrowStage(QRectF(0, 25, 1440, 875)), QRectF(208, 235, 1024, 456));
+    EXPECT_EQ(narrowStage(QRectF(0, 0, 1440, 875)), QRectF(208, 210, 1024, 456));
     EXPECT_EQ(narrowStage(QRectF(0, 25, 800, 400)), QRectF(0, 25, 800, 400));
     EXPECT_EQ(narrowStage(QRectF(0, 0, 1440, 900)), QRectF(208, 222, 1024, 456));
+    EXPECT_EQ(narrowStage(QRectF(0, 0, 1441, 900)), QRectF(208, 222, 1024, 456));
 }
 
 TEST(Modes, InputRunsLongerOnHigherWindows) {
