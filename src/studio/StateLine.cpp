@@ -25,6 +25,14 @@ std::string escapeSlashes(const std::string& text) {
 
 }  // namespace
 
+void placePanel(PanelFacts& facts, const QRect& panel, const std::optional<QRect>& screen) {
+    const QPoint origin = screen ? screen->topLeft() : QPoint(0, 0);
+    facts.left = panel.x() - origin.x();
+    facts.top = panel.y() - origin.y();
+    facts.width = panel.width();
+    facts.height = panel.height();
+}
+
 std::optional<std::string> stateLine(const World& world, const Editor& editor, const PanelFacts& facts) {
     const AnimalPtr hero = world.hero();
     const std::shared_ptr<Egg> egg = world.brood ? world.brood->egg : nullptr;

@@ -2,6 +2,7 @@
 // The studio's state line: one compact JSON object with sorted keys that
 // tells a watching process what the meadow shows. Built by the studio from
 // the world, the editor and what the shell and platform know; it prints nothing.
+#include <QRect>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ struct PanelFacts {
     std::string mode;
     std::string caption;  // empty without a caption or a hero
 };
+
+// Fills left, top, width and height from the panel's frame (desktop pixels,
+// y down): left and top are counted from the first screen's top-left corner,
+// as the report's screen points are; without a screen, from the desktop's.
+void placePanel(PanelFacts& facts, const QRect& panel, const std::optional<QRect>& screen);
 
 // The line without its line feed; none when it cannot be encoded (text
 // that is not UTF-8).

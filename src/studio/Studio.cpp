@@ -116,17 +116,12 @@ void Studio::restack(Desktop& desktop) {
 PanelFacts Studio::facts(const Desktop& desktop) const {
     PanelFacts facts;
     const MeadowWindow& panel = *desktop.panel;
-    const QRect frame = panel.geometry();
     facts.active = QGuiApplication::applicationState() == Qt::ApplicationActive;
     facts.key = panel.isActiveWindow();
     facts.pass = !panel.takesClicks();
     facts.drawing = desktop.editing;
-    facts.left = frame.x();
-    facts.width = frame.width();
-    facts.height = frame.height();
-    // Distance from the top of the first screen; without one, from the origin.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    facts.top = frame.y() - (screen ? screen->geometry().y() : 0);
+    placePanel(facts, panel.geometry(), screen ? std::optional<QRect>(screen->geometry()) : std::nullopt);
     facts.window = static_cast<int64_t>(panel.winId());
     facts.clicks = paper->clicks;
     facts.menus = menus;

@@ -58,6 +58,26 @@ TEST(StateLine, EscapesSlashesAndRefusesTextThatIsNotUtf8) {
     EXPECT_EQ(stateLine(*stage.world, *stage.editor, facts), std::nullopt);
 }
 
+TEST(StateLine, PlacesThePanelFromTheFirstScreensTopLeftCorner) {
+    struct Case {
+        QRect panel;
+        std::optional<QRect> screen;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{208, 235, 1024, 456}, QRect(0, 0, 1440, 900)},
+             {{2128, 235, 1024, 456}, QRect(1920, 0, 1440, 900)},  // a screen to its left
+             {{208, 1315, 1024, 456}, QRect(0, 1080, 1440, 900)},  // a screen above it
+             {{208, 235, 1024, 456}, std::nullopt},
+         }) {
+        PanelFacts facts;
+        placePanel(facts, c.panel, c.screen);
+        EXPECT_EQ(facts.left, 208) << c.panel.x();
+        EXPECT_EQ(facts.top, 235) << c.panel.y();
+        EXPECT_EQ(facts.width, 1024);
+        EXPECT_EQ(facts.height, 456);
+    }
+}
+
 TEST(StateLine, FollowsTheLastLedgeTheStonesAndTheTool) {
     studio::Stage stage;
     clearStage(*stage.world);
