@@ -10,6 +10,17 @@
 #include "platform/RandomId.h"
 
 namespace pq {
+namespace {
+
+bool holds(const std::filesystem::path& file, const std::string& bytes) {
+    try {
+        return durable::read(file) == bytes;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 std::filesystem::path SaveFile::location() {
     std::filesystem::path data;
@@ -50,7 +61,15 @@ void SaveFile::persist(const std::string& bytes) {
         throw FileError(FileError::fileExists, "a save file appeared after this run started");
     }
     durable::sweep(file_);
-    durable::write(file_, bytes);
+    try {
+        durable::write(file_, bytes);
+    } catch (const FileError&) {
+        // A write that failed after its rename (the folder could not be
+        // flushed) did replace the file: later saves must compare with what
+        // is on disk, or they would take our own file for a stranger's.
+        if (holds(file_, bytes)) original_ = bytes;
+        throw;
+    }
     original_ = bytes;
 }
 

@@ -28,7 +28,9 @@ public:
     Opened open(const std::filesystem::path& legacy);
 
     // Writes the bytes unless the file on disk is no longer what this run last
-    // read or wrote; on any failure the file and the original data stay as they were.
+    // read or wrote; on any failure the file and the original data stay as they
+    // were, except that a failure after the file was replaced keeps the new bytes
+    // as the original data.
     void persist(const std::string& bytes);
 
     // The bytes last read at start-up or written by this run.

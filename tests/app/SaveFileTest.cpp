@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,22 @@
 
 using namespace pq;
 namespace fs = std::filesystem;
+
+namespace {
+// Set by a test to make flushing a folder fail, as on a failing disk; a
+// root-run test cannot get there through permissions.
+bool folderSyncFails = false;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    struct stat info;
+    if (folderSyncFails && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    static auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 namespace {
 
@@ -198,6 +216,22 @@ TEST(SaveFile, NeverOverwritesAFileThatChangedBehindItsBack) {
     writeFile(file, "theirs");
     EXPECT_EQ(codeOf([&] { save.persist(mine); }), FileError::fileExists);
     EXPECT_EQ(durable::read(file), "theirs");
+}
+
+TEST(SaveFile, AWriteThatFailsAfterReplacingTheFileStillComparesWithIt) {
+    Folder folder;
+    const fs::path file = folder.path / "Meadow.json";
+    SaveFile save(file);
+    save.open(folder.path / "none");
+    const std::string mine = sampleSave().encode();
+    folderSyncFails = true;
+    const int code = codeOf([&] { save.persist(mine); });
+    folderSyncFails = false;
+    EXPECT_EQ(code, 0);  // reported as the system's failure
+    ASSERT_EQ(durable::read(file), mine);
+    EXPECT_EQ(save.originalData(), mine);
+    save.persist(mine + " ");  // not mistaken for another program's file
+    EXPECT_EQ(durable::read(file), mine + " ");
 }
 
 TEST(SaveFile, KilledMidSaveLeavesACompleteFile) {
