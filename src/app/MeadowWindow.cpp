@@ -38,12 +38,20 @@ void MeadowWindow::orderFront() {
 void MeadowWindow::acceptKeys(bool accept) {
     QWindow* window = windowHandle();
     window->setFlag(Qt::WindowDoesNotAcceptFocus, !accept);
+    const unsigned long own = static_cast<unsigned long>(window->winId());
     if (accept) {
+        if (unsigned long active = activeWindow(); active != own) previous_ = active;
         window->requestActivate();
         setFocus(Qt::OtherFocusReason);
-    } else if (isActiveWindow()) {
-        clearFocus();
+        return;
     }
+    if (isActiveWindow() || activeWindow() == own) {
+        clearFocus();
+        // The keyboard goes back to where it was, or the player's typing
+        // would land on the meadow until they click elsewhere.
+        activate(previous_);
+    }
+    previous_ = 0;
 }
 
 QPointF MeadowWindow::panelPoint(const QMouseEvent& event) const {

@@ -25,7 +25,8 @@ public:
     void takeClicks(bool take);
     bool takesClicks() const { return takes_; }
 
-    // Keyboard focus: only in edit mode.
+    // Keyboard focus: only in edit mode. Taking it remembers the active
+    // window; giving it up hands the keyboard back to that window.
     void acceptKeys(bool accept);
 
 protected:
@@ -39,6 +40,7 @@ private:
     QPointF panelPoint(const QMouseEvent& event) const;
 
     bool takes_ = false;
+    unsigned long previous_ = 0;  // the window active before edit mode
     std::unique_ptr<ReparentWatch> framed_;
 };
 

@@ -116,6 +116,28 @@ bool ReparentWatch::nativeEventFilter(const QByteArray& type, void* message, qin
     return false;
 }
 
+unsigned long activeWindow() {
+    xcb_connection_t* c = connection();
+    if (!c) return 0;
+    xcb_atom_t active = atom(c, "_NET_ACTIVE_WINDOW");
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root(c), active, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    unsigned long window = 0;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        window = *static_cast<xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return window;
+}
+
+void activate(unsigned long window) {
+    xcb_connection_t* c = connection();
+    if (!c || window == 0) return;
+    // Source 2: the request stands for the user's own choice, so focus
+    // stealing prevention lets it through.
+    request(c, static_cast<xcb_window_t>(window), atom(c, "_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME, 0);
+    xcb_flush(c);
+}
+
 PointerSample pointer() {
     PointerSample sample;
     sample.position = QCursor::pos();

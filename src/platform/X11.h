@@ -45,6 +45,13 @@ private:
     std::function<void()> reparented_;
 };
 
+// The window the window manager has active (_NET_ACTIVE_WINDOW), 0 when
+// none is known.
+unsigned long activeWindow();
+
+// Asks the window manager to activate the window, as a user's choice would.
+void activate(unsigned long window);
+
 struct PointerSample {
     QPoint position;  // global, in device-independent pixels
     bool leftDown = false;

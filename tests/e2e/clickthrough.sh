@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under its own X server and window manager: the panel lies
 # along the bottom of the screen on every workspace, a click over empty
-# meadow reaches the window beneath it, a click over the hero does not, and
-# SIGTERM quits it cleanly.
+# meadow reaches the window beneath it, a click over the hero does not, edit
+# mode takes the keyboard and gives it back, and SIGTERM quits it cleanly.
 set -euo pipefail
 binary=$(readlink -f "$1")
 
@@ -110,6 +110,33 @@ if [[ -n "$hero" ]]; then
   done
 else
   echo "NOTE: the meadow has no hero yet; the click over the hero was not tried"
+fi
+
+# Edit mode takes the keyboard from the active window, and leaving it with
+# Escape gives the keyboard back to that window.
+tester=$(xdotool search --onlyvisible --name 'Event Tester' | head -1)
+panel_height() { xwininfo -id "$panel" | sed -n 's/^ *Height: *//p'; }
+active_is() { for _ in $(seq 30); do [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]] && return 0; sleep 0.1; done; return 1; }
+editing=
+for _ in 1 2 3; do
+  find_hero
+  [[ -n "$hero" ]] || continue
+  xdotool windowactivate --sync "$tester" 2>/dev/null || true
+  active_is "$tester" || fail "the window beneath did not become active"
+  if takes $hero; then
+    xdotool click 3
+    for _ in $(seq 30); do (( $(panel_height) == 900 )) && editing=1 && break; sleep 0.1; done
+    [[ -n "$editing" ]] && break
+  fi
+done
+if [[ -n "$editing" ]]; then
+  active_is "$((panel))" || fail "edit mode did not take the keyboard"
+  xdotool key Escape
+  for _ in $(seq 30); do (( $(panel_height) < 900 )) && break; sleep 0.1; done
+  (( $(panel_height) < 900 )) || fail "Escape did not leave edit mode"
+  active_is "$tester" || fail "leaving edit mode kept the keyboard from the window that had it"
+else
+  echo "NOTE: no hero to right-click; edit mode's keyboard was not tried"
 fi
 
 kill -TERM "$game"
