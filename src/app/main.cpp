@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -57,13 +58,23 @@ int main(int argc, char** argv) {
         desktop.open(urls);
     });
     pq::QuitSignals quitting;
-    QObject::connect(&quitting, &pq::QuitSignals::quit, &application, &QApplication::quit);
+    // Qt ignores a quit before the main loop runs, as during the start-up
+    // warning: end that dialog's loop and quit once the main loop runs.
+    bool running = false;
+    bool quitLater = false;
+    QObject::connect(&quitting, &pq::QuitSignals::quit, &application, [&running, &quitLater] {
+        if (running) return QApplication::quit();
+        quitLater = true;
+        QApplication::exit(0);
+    });
     QObject::connect(&application, &QApplication::aboutToQuit, &desktop, &pq::Desktop::willTerminate);
 
     QList<QUrl> opened;
     for (const QString& file : files) opened << QUrl::fromLocalFile(file);
     desktop.open(opened);  // before start-up: remembered, claimed when it finishes
     if (!desktop.start()) return 1;
+    running = true;
+    if (quitLater) QTimer::singleShot(0, &application, &QApplication::quit);
     application.exec();
     return 0;
 }
