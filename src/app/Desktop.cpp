@@ -111,6 +111,9 @@ bool Desktop::start() {
         std::fprintf(stderr, "pebblequill: no compositing manager is running, so the meadow's "
                              "transparent parts show black\n");
 
+    // The studio too runs at the low rates in low-power mode; it only
+    // follows no sleep or session change.
+    session_ = std::make_unique<Session>();
     if (lab) {
         studioSetup();
     } else {
@@ -119,7 +122,6 @@ bool Desktop::start() {
         if (!readOnly && w->gifts && w->gifts->pending) recoverGift();
         screens_ = std::make_unique<ScreenWatch>();
         connect(screens_.get(), &ScreenWatch::changed, this, &Desktop::adapt);
-        session_ = std::make_unique<Session>();
         connect(session_.get(), &Session::slumber, this, &Desktop::slumber);
         connect(session_.get(), &Session::wake, this, &Desktop::wake);
     }
