@@ -5,8 +5,8 @@
 # right click on the hero turns edit mode on.
 set -euo pipefail
 binary=$(readlink -f "$1")
-source "$(dirname "$0")/studio.bash"
-studio_display
+source "$(dirname "$0")/desktop.bash"
+desktop_display
 
 # World points (y up) to screen pixels on the 1024 by 456 stage at (208, 222).
 at() { echo "$((208 + $1)) $((222 + 456 - $2))"; }

@@ -5,8 +5,8 @@
 # nothing and fails with a message.
 set -euo pipefail
 binary=$(readlink -f "$1")
-source "$(dirname "$0")/studio.bash"
-studio_display
+source "$(dirname "$0")/desktop.bash"
+desktop_display
 
 # Keys in their sorted order; "active", "key" and "window" belong to the platform.
 frame='"height":456,"heroX":%s,"heroY":%s,"key":_,"ledges":%s,"left":208,"menus":0,"mode":"%s"'

@@ -4,8 +4,8 @@
 # quits with status 0, writing no save file.
 set -euo pipefail
 binary=$(readlink -f "$1")
-source "$(dirname "$0")/studio.bash"
-studio_display
+source "$(dirname "$0")/desktop.bash"
+desktop_display
 
 studio story
 wait_line story '^\{' 15 >/dev/null || fail "no state line"

@@ -1,10 +1,11 @@
-# Shared by the studio's end-to-end scripts (sourced, not run): an X server
-# of 1440 by 900 with openbox, studio runs whose state lines land in files,
-# and bounded waits. Every process started here is killed on exit.
+# Shared by the end-to-end scripts (sourced, not run): an X server of 1440 by
+# 900 with openbox, studio runs whose state lines land in files, and bounded
+# waits. Every process started here is killed on exit; a failure shows the
+# *.out and *.err files of $WORK.
 
 # An X server on a display of its own (several scripts run at once), a clean
 # home and no session bus, then openbox.
-studio_display() {
+desktop_display() {
   WORK=$(mktemp -d)
   pids=()
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$WORK"' EXIT
