@@ -15,7 +15,7 @@ namespace {
 bool holds(const std::filesystem::path& file, const std::string& bytes) {
     try {
         return durable::read(file) == bytes;
-    } catch (const FileError&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -38,15 +38,17 @@ SaveFile::Opened SaveFile::open(const std::filesystem::path& legacy) {
     Opened opened;
     try {
         importLegacySave(legacy, file_);
-    } catch (const FileError&) {
+    } catch (const std::exception&) {
         opened.readOnly = true;
     }
     if (!durable::exists(file_)) return opened;
     try {
         original_ = durable::read(file_);
         opened.save = Save::decode(*original_);
-    } catch (const FileError&) {
+    } catch (const std::exception&) {
+        // Whatever went wrong (even memory), the file is left alone and the run is read-only.
         original_.reset();
+        opened.save.reset();
     }
     if (!opened.save || !original_) opened.readOnly = true;
     return opened;
@@ -76,7 +78,7 @@ void SaveFile::persist(const std::string& bytes) {
 std::optional<Save> SaveFile::load(const std::filesystem::path& file) {
     try {
         return Save::decode(durable::read(file));
-    } catch (const FileError&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

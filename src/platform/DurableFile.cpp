@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -63,8 +64,17 @@ std::filesystem::path tempName(const std::filesystem::path& file) {
 }  // namespace
 
 std::string read(const std::filesystem::path& file) {
-    Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (in.fd < 0) fail("open " + file.string());
+    struct stat info;
+    if (::fstat(in.fd, &info) != 0) fail("inspect " + file.string());
+    if (S_ISDIR(info.st_mode)) throw FileError::system(EISDIR, "read " + file.string());
+    if (!S_ISREG(info.st_mode)) throw FileError(FileError::corruptFile, file.string() + " is not a regular file");
+    const auto tooLarge = [&] {
+        return FileError(FileError::corruptFile, file.string() + " is larger than " +
+                                                     std::to_string(largestRead >> 20) + " MiB");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > largestRead) throw tooLarge();
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -74,6 +84,8 @@ std::string read(const std::filesystem::path& file) {
             fail("read " + file.string());
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(n) > largestRead) throw tooLarge();
         bytes.append(buffer, static_cast<size_t>(n));
     }
     return bytes;
@@ -130,9 +142,16 @@ bool exists(const std::filesystem::path& path) {
 }
 
 void makeFolders(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw FileError::system(error.value(), "create folder " + folder.string());
+    std::filesystem::path done;
+    for (const auto& part : folder.lexically_normal()) {
+        done /= part;
+        if (part.empty() || done == done.root_path()) continue;
+        if (::mkdir(done.c_str(), 0700) == 0) continue;
+        if (errno != EEXIST) fail("create folder " + done.string());
+        struct stat info;
+        if (::stat(done.c_str(), &info) != 0) fail("create folder " + done.string());
+        if (!S_ISDIR(info.st_mode)) throw FileError::system(ENOTDIR, "create folder " + done.string());
+    }
 }
 
 }  // namespace durable

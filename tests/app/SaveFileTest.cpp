@@ -314,3 +314,86 @@ TEST(SaveFile, TheImportNeverReplacesATargetThatAppearsMeanwhile) {
     EXPECT_EQ(durable::read(to), "theirs");
     EXPECT_EQ(durable::read(from), "new");
 }
+
+namespace {
+
+// The kinds of thing a hostile or unlucky user can leave at the save path.
+struct Hostile {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+};
+
+const std::vector<Hostile>& hostilePaths() {
+    static const std::vector<Hostile> kinds = {
+        {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"link to a FIFO", [](const fs::path& f) {
+             const fs::path fifo = f.parent_path() / "fifo";
+             ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+             fs::create_symlink(fifo, f);
+         }},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"file over the bound", [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << sampleSave().encode();
+             fs::resize_file(f, durable::largestRead + 1);
+         }},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }},
+        {"unreadable", [](const fs::path& f) {
+             writeFile(f, sampleSave().encode());
+             fs::permissions(f, fs::perms::none);
+         }},
+    };
+    return kinds;
+}
+
+// What the path is, so a test can tell it was left alone.
+std::string describe(const fs::path& f) {
+    struct stat info {};
+    ::lstat(f.c_str(), &info);
+    std::string text = std::to_string(info.st_mode) + " " + std::to_string(info.st_size);
+    if (S_ISLNK(info.st_mode)) text += " -> " + fs::read_symlink(f).string();
+    return text;
+}
+
+// A read-only permission means nothing to root.
+bool skipped(const Hostile& kind) { return std::string(kind.what) == "unreadable" && ::geteuid() == 0; }
+
+}  // namespace
+
+TEST(SaveFile, HostileSavePathsGiveAPromptReadOnlyRunAndAreLeftAlone) {
+    for (const Hostile& kind : hostilePaths()) {
+        if (skipped(kind)) continue;
+        Folder folder;
+        const fs::path file = folder.path / "Meadow.json";
+        kind.make(file);
+        const std::string before = describe(file);
+        ::alarm(10);  // a blocking open must fail the test, not hang it
+        SaveFile save(file);
+        const auto opened = save.open(folder.path / "none");
+        ::alarm(0);
+        EXPECT_TRUE(opened.readOnly) << kind.what;
+        EXPECT_FALSE(opened.save) << kind.what;
+        EXPECT_FALSE(save.originalData()) << kind.what;
+        EXPECT_FALSE(SaveFile::load(file)) << kind.what;
+        EXPECT_EQ(describe(file), before) << kind.what;
+    }
+}
+
+TEST(SaveFile, AHostileFileSwappedInMakesTheSaveFailAndIsLeftAlone) {
+    const std::string mine = sampleSave().encode();
+    for (const Hostile& kind : hostilePaths()) {
+        if (skipped(kind)) continue;
+        Folder folder;
+        const fs::path file = folder.path / "Meadow.json";
+        SaveFile save(file);
+        save.open(folder.path / "none");
+        save.persist(mine);
+        fs::remove(file);
+        kind.make(file);
+        const std::string before = describe(file);
+        ::alarm(10);
+        EXPECT_NE(codeOf([&] { save.persist(mine + " "); }), -1) << kind.what;
+        ::alarm(0);
+        EXPECT_EQ(save.originalData(), mine) << kind.what;
+        EXPECT_EQ(describe(file), before) << kind.what;
+    }
+}
