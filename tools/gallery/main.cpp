@@ -15,6 +15,7 @@ QImage terrainSheet();
 QImage spriteSheet();
 QImage meadowSheet();
 QImage broodSheet();
+QImage glyphSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -31,6 +32,7 @@ const Sheet sheets[] = {
     {"sprites", pq::gallery::spriteSheet},
     {"meadow", pq::gallery::meadowSheet},
     {"brood", pq::gallery::broodSheet},
+    {"glyphs", pq::gallery::glyphSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
