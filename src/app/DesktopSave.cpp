@@ -5,6 +5,7 @@
 
 #include "app/Desktop.h"
 #include "app/EditorHands.h"
+#include "app/ReadOnlyWarning.h"
 #include "platform/FileError.h"
 
 namespace pq {
@@ -37,11 +38,7 @@ void Desktop::logSaveFailure(const std::exception& error) {
 // Shown after the first tick; the meadow keeps running behind it.
 void Desktop::warnReadOnly() {
     const QString folder = QDir::toNativeSeparators(QString::fromStdString(saving_.file().parent_path().string()));
-    QMessageBox box(QMessageBox::Warning, "Pebblequill", "原存档无法读取，已保留原文件", QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText("本次游玩不会写入进度。请检查个人资料库 " + folder +
-                           " 中的 Meadow.json 或应用旁的旧版 Data 文件夹。");
-    box.exec();
+    readOnlyWarning(folder)->exec();
 }
 
 }  // namespace pq

@@ -38,13 +38,17 @@ int main(int argc, char** argv) {
                      display && *display ? display : "(DISPLAY is not set)");
         return 1;
     }
+    // Qt takes its own options (-reverse, -geometry, ...) out of argv: the mode
+    // after --studio is read from a copy made before it does.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Pebblequill");
     QApplication::setDesktopFileName("local.pebblequill.meadow");
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QStringList args = QApplication::arguments();
-    const QStringList files = namedFiles(args);
+    // Files are named among the arguments Qt left, so an option's value is none.
+    const QStringList files = namedFiles(QApplication::arguments());
     const qsizetype studio = args.indexOf("--studio");
     // Studio runs stand beside a running meadow and beside each other.
     pq::Instance instance;
