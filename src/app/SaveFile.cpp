@@ -1,8 +1,10 @@
 #include "app/SaveFile.h"
 
 #include <sys/stat.h>
+#include <syslog.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/DurableFile.h"
@@ -65,12 +67,14 @@ void SaveFile::persist(const std::string& bytes) {
     durable::sweep(file_);
     try {
         durable::write(file_, bytes);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
         // A write that failed after its rename (the folder could not be
-        // flushed) did replace the file: later saves must compare with what
-        // is on disk, or they would take our own file for a stranger's.
-        if (holds(file_, bytes)) original_ = bytes;
-        throw;
+        // flushed) did replace the file: the save is in place and counts as
+        // done, or a gift send would undo itself while the disk keeps its
+        // pending record. Only the durability is in doubt, and that is logged.
+        if (!holds(file_, bytes)) throw;
+        syslog(LOG_WARNING, "Pebblequill 存档可能未落盘 %s", error.what());
+        std::fprintf(stderr, "Pebblequill 存档可能未落盘 %s\n", error.what());
     }
     original_ = bytes;
 }

@@ -29,8 +29,8 @@ public:
 
     // Writes the bytes unless the file on disk is no longer what this run last
     // read or wrote; on any failure the file and the original data stay as they
-    // were, except that a failure after the file was replaced keeps the new bytes
-    // as the original data.
+    // were. Once the new file is in place the save succeeds, even when its
+    // folder could not be flushed afterwards (logged).
     void persist(const std::string& bytes);
 
     // The bytes last read at start-up or written by this run.

@@ -218,7 +218,7 @@ TEST(SaveFile, NeverOverwritesAFileThatChangedBehindItsBack) {
     EXPECT_EQ(durable::read(file), "theirs");
 }
 
-TEST(SaveFile, AWriteThatFailsAfterReplacingTheFileStillComparesWithIt) {
+TEST(SaveFile, AWriteWhoseFolderFlushFailsAfterTheRenameStillSucceeds) {
     Folder folder;
     const fs::path file = folder.path / "Meadow.json";
     SaveFile save(file);
@@ -227,7 +227,7 @@ TEST(SaveFile, AWriteThatFailsAfterReplacingTheFileStillComparesWithIt) {
     folderSyncFails = true;
     const int code = codeOf([&] { save.persist(mine); });
     folderSyncFails = false;
-    EXPECT_EQ(code, 0);  // reported as the system's failure
+    EXPECT_EQ(code, -1);  // the new file is in place: no failure reported
     ASSERT_EQ(durable::read(file), mine);
     EXPECT_EQ(save.originalData(), mine);
     save.persist(mine + " ");  // not mistaken for another program's file
