@@ -2,7 +2,7 @@
 //   gallery <folder> [sheet...]
 // Add a sheet as one file defining its function, and one line in the list.
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -16,6 +16,7 @@ QImage spriteSheet();
 QImage meadowSheet();
 QImage broodSheet();
 QImage glyphSheet();
+QImage guideSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -33,6 +34,7 @@ const Sheet sheets[] = {
     {"meadow", pq::gallery::meadowSheet},
     {"brood", pq::gallery::broodSheet},
     {"glyphs", pq::gallery::glyphSheet},
+    {"guide", pq::gallery::guideSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: gallery <folder> [sheet...]\n");
         return 2;
     }
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);  // the help pages are widgets
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "gallery: cannot make the folder %s\n", argv[1]);
