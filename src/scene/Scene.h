@@ -52,6 +52,9 @@ public:
     };
 
 private:
+    // The layer renderer paints one thing at a time with the same routines.
+    friend class Sprites;
+
     void body(Context& ctx, const Animal& animal, bool painted, double t, std::optional<double> ascend) const;
     void morphing(Context& ctx, const Animal& animal, const MorphSequence& morph, double t) const;
     bool broodAct(Context& ctx, const Animal& animal, double t) const;

@@ -1,0 +1,123 @@
+#include "scene/Layers.h"
+
+#include <algorithm>
+
+namespace pq {
+
+namespace {
+
+QRectF down(const QRectF& frame, double viewHeight) {
+    return QRectF(frame.x(), viewHeight - frame.y() - frame.height(), frame.width(), frame.height());
+}
+
+}  // namespace
+
+Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double mirror) {
+    auto [it, fresh] = layers_.try_emplace(key);
+    Layer& layer = it->second;
+    if (fresh) {
+        layer.frame = frame;
+        layer.z = z;
+        layer.mirror = mirror;
+        layer.created = next_++;
+        return layer;  // dirtied once it has a picture
+    }
+    const bool moved = layer.frame != frame || layer.z != z || layer.mirror != mirror;
+    if (moved && !layer.contents.isNull()) {
+        dirty(layer.frame);
+        dirty(frame);
+    }
+    layer.frame = frame;
+    layer.z = z;
+    layer.mirror = mirror;
+    return layer;
+}
+
+void Layers::show(Layer& layer, const QImage& image, bool smooth) {
+    if (!layer.contents.isNull() && layer.contents.cacheKey() == image.cacheKey() && layer.smooth == smooth)
+        return;
+    layer.contents = image;
+    layer.smooth = smooth;
+    dirty(layer.frame);
+}
+
+std::vector<LayerKey> Layers::keep(const std::set<LayerKey>& seen) {
+    std::vector<LayerKey> gone;
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (seen.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        if (!it->second.contents.isNull()) dirty(it->second.frame);
+        gone.push_back(it->first);
+        it = layers_.erase(it);
+    }
+    return gone;
+}
+
+const Layer* Layers::find(const LayerKey& key) const {
+    auto it = layers_.find(key);
+    return it == layers_.end() ? nullptr : &it->second;
+}
+
+void Layers::setShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    whole_ = true;
+}
+
+void Layers::setBounds(const QRectF& bounds) {
+    if (bounds == bounds_) return;
+    bounds_ = bounds;
+    whole_ = true;
+}
+
+void Layers::dirty(const QRectF& frame) {
+    if (shown_ && !whole_ && !frame.isEmpty()) dirty_.push_back(frame);
+}
+
+QRegion Layers::takeDirty(double viewHeight) {
+    QRegion region;
+    if (whole_)
+        region = QRegion(down(bounds_, viewHeight).toAlignedRect());
+    else
+        for (const QRectF& frame : dirty_) region += down(frame, viewHeight).toAlignedRect();
+    dirty_.clear();
+    whole_ = false;
+    return region;
+}
+
+void Layers::composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const {
+    if (!shown_) return;
+    std::vector<const Layer*> order;
+    order.reserve(layers_.size());
+    for (const auto& [key, layer] : layers_) {
+        if (layer.contents.isNull() || !region.intersects(down(layer.frame, viewHeight).toAlignedRect()))
+            continue;
+        order.push_back(&layer);
+    }
+    std::sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) {
+        return a->z != b->z ? a->z < b->z : a->created < b->created;
+    });
+
+    painter.save();
+    painter.setClipRegion(region);
+    for (const Layer* layer : order) {
+        const QRectF target = down(layer->frame, viewHeight);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, layer->smooth && pixelRatio < 2);
+        if (layer->mirror != 1) {
+            painter.save();
+            const double cx = target.center().x();
+            painter.translate(cx, 0);
+            painter.scale(layer->mirror, 1);
+            painter.translate(-cx, 0);
+            painter.drawImage(target, layer->contents);
+            painter.restore();
+        } else {
+            painter.drawImage(target, layer->contents);
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace pq

@@ -1,0 +1,92 @@
+#pragma once
+// The flat layer list of the layer path: one picture per visible thing with
+// its frame, stacking and mirror, and the region those changes dirtied.
+// Sprites fills it once a pass; the meadow view composites it.
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QRectF>
+#include <QRegion>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace pq {
+
+// An exact layer key: the kind of thing, its entity id, and its index
+// among the things of one id (a butterfly's number, a spark's or a scenery
+// patch's position).
+struct LayerKey {
+    enum class Kind : uint8_t {
+        ledge,
+        butterfly,
+        nest,
+        fallingNest,
+        egg,
+        shell,
+        scenery,
+        meat,
+        animal,
+        shadow,
+        caption,
+        spark
+    };
+    Kind kind = Kind::ledge;
+    int64_t id = 0;
+    int64_t index = 0;
+
+    friend auto operator<=>(const LayerKey&, const LayerKey&) = default;
+};
+
+struct Layer {
+    QRectF frame;          // view points, y up
+    double z = 0;
+    uint64_t created = 0;  // equal z stacks in creation order
+    double mirror = 1;     // horizontal scale about the frame's centre
+    QImage contents;       // shared; none until the first picture
+    bool smooth = false;   // painted at 2 pixels a point
+};
+
+class Layers {
+public:
+    // The layer under the key, created empty when there is none; frame, z
+    // and mirror are written and dirtied only when they differ.
+    Layer& place(const LayerKey& key, const QRectF& frame, double z, double mirror = 1);
+    // Sets the picture unless it is the very image already shown.
+    void show(Layer& layer, const QImage& image, bool smooth);
+    // Drops every layer whose key is not in the set; answers the dropped keys.
+    std::vector<LayerKey> keep(const std::set<LayerKey>& seen);
+
+    const Layer* find(const LayerKey& key) const;
+    size_t size() const { return layers_.size(); }
+    bool shown() const { return shown_; }
+    // Shows or hides all layers at once; a change dirties the whole view.
+    void setShown(bool shown);
+    // The view's bounds (points); a change dirties them all.
+    void setBounds(const QRectF& bounds);
+
+    // The region changed since the last call, in the view's pixels of a
+    // view viewHeight points tall (y down), and forgets it.
+    QRegion takeDirty(double viewHeight);
+    bool clean() const { return dirty_.empty() && !whole_; }
+    void markAll() { whole_ = true; }
+
+    // Draws the layers that meet the region, in stacking order, into a
+    // painter whose device is the view (y down, points). Layers painted at
+    // two pixels a point are smoothed below that density; pixel art never.
+    void composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const;
+
+private:
+    void dirty(const QRectF& frame);
+
+    std::map<LayerKey, Layer> layers_;
+    uint64_t next_ = 0;
+    bool shown_ = true;
+    bool whole_ = false;
+    QRectF bounds_;
+    std::vector<QRectF> dirty_;  // y up
+};
+
+}  // namespace pq

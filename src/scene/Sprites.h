@@ -1,0 +1,112 @@
+#pragma once
+// The layer renderer: keeps one layer per visible thing in step with the
+// world and repaints a layer's picture only when what it shows changed,
+// with the scene's own routines. The shell runs a pass after every tick and
+// asks `hit` whether the pointer is over the hero; the view composites
+// `layers`.
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "painting/Cache.h"
+#include "painting/Context.h"
+#include "scene/Layers.h"
+#include "simulation/Species.h"
+
+namespace pq {
+
+class Animal;
+class Ledge;
+class Nest;
+class Scene;
+
+class Sprites {
+public:
+    // The hero's pose images: bounded by their bytes, never by their count.
+    static constexpr size_t poseBytes = 20'971'520;
+    // The number of shared shape images: butterflies 0 to 3, the shadow 8.
+    static constexpr int shadowShape = 8;
+
+    // What a layer's picture was made from; equal stamps, equal pictures.
+    struct Stamp {
+        std::vector<int64_t> values;
+        std::string text;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+
+    // Everything an idle, walking or sleeping hero's picture depends on.
+    struct PoseKey {
+        int64_t stage = 0;
+        bool mourns = false;
+        Species species = Species::dragon;
+        bool injured = false;
+        Pose pose = Pose::idle;
+        uint64_t face = 0;  // the bit pattern, -0 counted as +0
+        int64_t index = 0;
+        friend auto operator<=>(const PoseKey&, const PoseKey&) = default;
+    };
+
+    // One pass. canvas: the full-frame path shows the meadow, so the layers
+    // hide. bounds: the view's, in points.
+    void update(const Scene& scene, bool canvas, const QRectF& bounds);
+
+    // Whether the hero's picture is opaque at the point (view points, y up);
+    // none while there is nothing to test.
+    std::optional<bool> hit(QPointF point) const;
+
+    // The frame index of a cached pose, and the clock it is painted at.
+    static int64_t frameIndex(Pose pose, double now, double phase);
+    static double sampleTime(Pose pose, int64_t index);
+
+    Layers layers;
+
+    bool active() const { return active_; }
+    // Pictures painted by the last pass (ready tiles and sprites excluded).
+    int drawn() const { return drawn_; }
+    const std::map<LayerKey, Stamp>& stamps() const { return stamps_; }
+    size_t cachedPoses() const { return poses_.size(); }
+
+private:
+    struct Body {
+        QImage image;
+        QRectF frame;
+    };
+    using Paint = std::function<void(Context&)>;
+
+    Layer& place(const LayerKey& key, const QRectF& frame, double z, double mirror = 1);
+    // Places a painted thing: repainted when its stamp differs, or on every
+    // pass without one.
+    void painted(const LayerKey& key, const QRectF& frame, double z, std::optional<Stamp> stamp,
+                 double pixelsPerPoint, const Paint& paint);
+    // A picture of the frame at the density, drawn in view points.
+    std::optional<QImage> picture(const QRectF& frame, double pixelsPerPoint, const Paint& paint);
+
+    void ledges(const Scene& scene);
+    void butterflies(const Scene& scene, const Ledge& ledge);
+    void brood(const Scene& scene);
+    void nest(const Scene& scene, LayerKey::Kind kind, const Nest& nest);
+    void scenery(const Scene& scene);
+    void meat(const Scene& scene);
+    void animal(const Scene& scene, const Animal& animal);
+    void hero(const Scene& scene, const Animal& hero);
+    void caption(const Scene& scene, const Animal& hero);
+    void sparks(const Scene& scene);
+    const QImage* shape(int number, const QRectF& frame, const Paint& paint);
+
+    std::map<int, QImage> shapes_;
+    std::set<LayerKey> seen_;
+    std::map<LayerKey, Stamp> stamps_;
+    bool active_ = false;
+    Cache<PoseKey, QImage> poses_{SIZE_MAX, poseBytes};
+    std::optional<Body> body_;
+    int drawn_ = 0;
+};
+
+}  // namespace pq
