@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/Desktop.h"
+#include "app/SaveFile.h"
 #include "platform/Instance.h"
 #include "platform/QuitSignals.h"
 #include "platform/X11.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     const QStringList files = namedFiles(QApplication::arguments());
     const qsizetype studio = args.indexOf("--studio");
     // Studio runs stand beside a running meadow and beside each other.
-    pq::Instance instance;
+    pq::Instance instance(pq::SaveFile::location().parent_path());
     if (!(studio >= 0 && studio + 1 < args.size()) && !instance.claim(files)) return 0;
 
     pq::Desktop desktop(args);

@@ -1,19 +1,36 @@
 #include "platform/Instance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/DurableFile.h"
 
 namespace pq {
 
 namespace {
 
+constexpr const char* lockName = "Meadow.lock";
 constexpr qint64 longestRequest = 64 * 1024;  // a few hundred paths at most
 constexpr int waitMs = 2000;
+// The running copy may have taken the lock a moment before it listens.
+constexpr int handOverMs = 5000;
+constexpr int retryMs = 50;
 
 // A folder only we can enter: owned by us, not a link, mode 0700.
 bool privateFolder(const QByteArray& path) {
@@ -32,7 +49,12 @@ bool sameUser(QLocalSocket* socket) {
 
 }  // namespace
 
-Instance::Instance(QObject* parent) : QObject(parent) {}
+Instance::Instance(std::filesystem::path saveFolder, QObject* parent)
+    : QObject(parent), lockFile_(std::move(saveFolder) / lockName) {}
+
+Instance::~Instance() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 QString Instance::address() {
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -44,40 +66,93 @@ QString Instance::address() {
 }
 
 QByteArray Instance::request(const QStringList& files) {
-    if (files.isEmpty()) return "reopen\n";
-    QByteArray text = "open\n";
-    for (const QString& file : files) text += file.toUtf8() + '\n';
-    return text;
+    QJsonObject text;
+    if (files.isEmpty())
+        text["reopen"] = true;
+    else
+        text["open"] = QJsonArray::fromStringList(files);
+    return QJsonDocument(text).toJson(QJsonDocument::Compact);
 }
 
 QStringList Instance::filesOf(const QByteArray& request, bool* reopen) {
-    QList<QByteArray> lines = request.split('\n');
-    *reopen = !lines.isEmpty() && lines.first() == "reopen";
+    *reopen = false;
+    const QJsonDocument document = QJsonDocument::fromJson(request);
+    if (!document.isObject()) return {};
+    const QJsonObject text = document.object();
+    if (text.value("reopen") == QJsonValue(true)) {
+        *reopen = true;
+        return {};
+    }
     QStringList files;
-    if (lines.isEmpty() || lines.first() != "open") return files;
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (!lines[i].isEmpty()) files << QString::fromUtf8(lines[i]);
+    for (const QJsonValue& file : text.value("open").toArray()) {
+        if (!file.isString() || file.toString().isEmpty()) return {};
+        files << file.toString();
+    }
     return files;
 }
 
+// An flock is atomic and ends with the process, so a crashed copy never
+// blocks the next start. The save folder is the user's own wherever the
+// socket can go.
+Instance::Lock Instance::lock() {
+    try {
+        durable::makeFolders(lockFile_.parent_path());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pebblequill: cannot lock the save folder: %s\n", error.what());
+        return Lock::unavailable;
+    }
+    const int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFd_ = fd;
+        return Lock::mine;
+    }
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (error == EWOULDBLOCK) return Lock::another;
+    std::fprintf(stderr, "pebblequill: cannot lock %s: %s\n", lockFile_.c_str(), std::strerror(error));
+    return Lock::unavailable;
+}
+
 bool Instance::claim(const QStringList& files) {
-    QString name = address();
-    if (name.isEmpty()) return true;  // nowhere safe to meet: run alone
-    QLocalSocket peer;
-    peer.connectToServer(name);
-    if (peer.waitForConnected(waitMs)) {
-        peer.write(request(files));
-        peer.waitForBytesWritten(waitMs);
-        peer.disconnectFromServer();
+    const Lock held = lock();
+    const QString name = address();
+    if (held == Lock::another) {
+        if (name.isEmpty() || !forward(name, files, handOverMs))
+            std::fprintf(stderr, "pebblequill: another copy is already running for this user\n");
         return false;
     }
-    // Nobody answers: the socket file, if any, is left from a crash.
+    // Without the lock only the socket can tell whether a copy runs.
+    if (held == Lock::unavailable && !name.isEmpty() && forward(name, files, 0)) return false;
+    if (!name.isEmpty()) listen(name);
+    return true;  // without a safe folder for the socket: run, but take no requests
+}
+
+bool Instance::forward(const QString& name, const QStringList& files, int patienceMs) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QLocalSocket peer;
+        peer.connectToServer(name);
+        if (peer.waitForConnected(waitMs)) {
+            peer.write(request(files));
+            const bool sent = peer.waitForBytesWritten(waitMs) || peer.bytesToWrite() == 0;
+            peer.disconnectFromServer();
+            return sent;
+        }
+        if (clock.elapsed() >= patienceMs) return false;
+        QThread::msleep(retryMs);
+    }
+}
+
+void Instance::listen(const QString& name) {
+    // Nobody answers there: a socket file, if any, is left from a crash.
     QLocalServer::removeServer(name);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &Instance::accept);
-    server_->listen(name);
-    return true;
+    if (!server_->listen(name))
+        std::fprintf(stderr, "pebblequill: later starts cannot hand over to this one: %s\n",
+                     server_->errorString().toLocal8Bit().constData());
 }
 
 void Instance::accept() {
@@ -87,7 +162,7 @@ void Instance::accept() {
             socket->abort();
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        connect(socket, &QLocalSocket::readyRead, this, [socket] {
             if (socket->bytesAvailable() > longestRequest) socket->abort();
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { read(socket); });

@@ -1,10 +1,13 @@
 #pragma once
-// One meadow per user: a local socket in the user's runtime folder. A second
-// start hands its request (reopen, or the files it was asked to open) to the
-// running one and leaves. Only peers of the same user are listened to.
+// One meadow per user. The copy that holds the lock file in the user's own
+// save folder runs; it holds it for the whole run and listens on a local socket
+// in a private runtime folder. A later start hands its request (reopen, or the
+// files it was asked to open) to that copy and leaves. Only peers of the same
+// user are listened to. Called by main before anything reads the save file.
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 class QLocalServer;
 class QLocalSocket;
@@ -14,17 +17,21 @@ namespace pq {
 class Instance : public QObject {
     Q_OBJECT
 public:
-    explicit Instance(QObject* parent = nullptr);
+    // The lock file lives in saveFolder, which is created (private) when missing.
+    explicit Instance(std::filesystem::path saveFolder, QObject* parent = nullptr);
+    ~Instance() override;
 
     // The socket's path: $XDG_RUNTIME_DIR/pebblequill, or a private folder
-    // of ours in the temporary directory when there is no usable runtime folder.
+    // of ours in the temporary directory when there is no usable runtime folder;
+    // empty when neither is ours alone.
     static QString address();
 
     // Becomes the one instance and answers true, or forwards files (absolute
-    // paths; "reopen" when empty) to the running one and answers false.
+    // paths; a reopen when empty) to the running one and answers false.
     bool claim(const QStringList& files);
 
-    // A request line list as sent: "reopen", or "open" followed by paths.
+    // A request as sent: a JSON object, {"reopen":true} or {"open":[paths]},
+    // so that any character of a path survives.
     static QByteArray request(const QStringList& files);
     static QStringList filesOf(const QByteArray& request, bool* reopen);
 
@@ -33,9 +40,15 @@ signals:
     void open(const QStringList& files);
 
 private:
+    enum class Lock { mine, another, unavailable };
+    Lock lock();
+    bool forward(const QString& name, const QStringList& files, int patienceMs);
+    void listen(const QString& name);
     void accept();
     void read(QLocalSocket* socket);
 
+    std::filesystem::path lockFile_;
+    int lockFd_ = -1;
     QLocalServer* server_ = nullptr;
 };
 

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Instance.h"
+
+namespace pq {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InstanceRequest, CarriesReopenOrTheFilePathsWhateverTheyHold) {
+    bool reopen = false;
+    EXPECT_TRUE(Instance::filesOf(Instance::request({}), &reopen).isEmpty());
+    EXPECT_TRUE(reopen);
+    const QStringList files = {"/home/a/龙蛋礼物.pquill", "/tmp/b c.pquill", "/tmp/two\nlines.pquill",
+                               "/tmp/quote\"and\\slash.pquill"};
+    EXPECT_EQ(Instance::filesOf(Instance::request(files), &reopen), files);
+    EXPECT_FALSE(reopen);
+    for (const char* bad : {"nonsense\n/etc/passwd\n", "open\n/tmp/a.pquill\n", "reopen\n", "[\"/tmp/a.pquill\"]",
+                            "{\"open\":[\"/tmp/a.pquill\",7]}", "{\"open\":\"/tmp/a.pquill\"}", "{\"reopen\":1}"}) {
+        EXPECT_TRUE(Instance::filesOf(bad, &reopen).isEmpty()) << bad;
+        EXPECT_FALSE(reopen) << bad;
+    }
+}
+
+struct Folder {
+    fs::path path;
+    Folder() {
+        char name[] = "/tmp/pq-instance-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
+
+constexpr int handedOver = 1;
+constexpr int ranAlone = 2;
+constexpr int ranAndHeard = 100;  // plus the number of requests heard
+
+// A start of its own: claims, and the copy that runs listens until every
+// other start could have handed over, then reports what it heard.
+[[noreturn]] void start(const fs::path& saveFolder, int go, int starts, int index) {
+    char ready;
+    if (::read(go, &ready, 1) < 0) ::_exit(99);  // all released at once
+    int argc = 1;
+    char name[] = "pebblequill";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    Instance instance(saveFolder);
+    int heard = 0;
+    QObject::connect(&instance, &Instance::open, [&](const QStringList& files) {
+        heard += static_cast<int>(files.size());
+        if (heard == starts - 1) QCoreApplication::quit();
+    });
+    if (!instance.claim({QString("/tmp/start %1.pquill").arg(index)})) ::_exit(handedOver);
+    if (Instance::address().isEmpty()) {
+        QTimer::singleShot(1500, &application, &QCoreApplication::quit);
+        application.exec();
+        ::_exit(ranAlone);
+    }
+    QTimer::singleShot(8000, &application, &QCoreApplication::quit);
+    application.exec();
+    ::_exit(ranAndHeard + heard);
+}
+
+// Launches many starts at the same moment and gathers how each ended.
+std::vector<int> startTogether(const fs::path& saveFolder, int starts) {
+    int go[2];
+    EXPECT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < starts; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(go[1]);
+            start(saveFolder, go[0], starts, i);
+        }
+        children.push_back(child);
+    }
+    ::close(go[0]);
+    ::close(go[1]);  // releases every start
+    std::vector<int> ends;
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ends.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return ends;
+}
+
+// Points the runtime folder (and the fallback beside it) somewhere of the test's own.
+struct Environment {
+    Folder folder;
+    std::string runtime = (folder.path / "run").string();
+    Environment(mode_t runtimeMode) {
+        fs::create_directory(runtime);
+        ::chmod(runtime.c_str(), runtimeMode);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        ::setenv("TMPDIR", folder.path.c_str(), 1);
+    }
+    ~Environment() {
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::unsetenv("TMPDIR");
+    }
+};
+
+TEST(Instance, OfManySimultaneousStartsExactlyOneRunsAndTheOthersHandOver) {
+    constexpr int starts = 8;
+    for (int round = 0; round < 6; ++round) {
+        Environment environment(0700);
+        const std::vector<int> ends = startTogether(environment.folder.path / "data" / "Pebblequill", starts);
+        int running = 0, handed = 0;
+        for (int end : ends) {
+            running += end >= ranAndHeard ? 1 : 0;
+            handed += end == handedOver ? 1 : 0;
+            if (end >= ranAndHeard) {
+                EXPECT_EQ(end - ranAndHeard, starts - 1) << "requests heard, round " << round;
+            }
+        }
+        EXPECT_EQ(running, 1) << "round " << round;
+        EXPECT_EQ(handed, starts - 1) << "round " << round;
+        EXPECT_EQ(fs::status(environment.folder.path / "data").permissions(), fs::perms::owner_all);
+    }
+}
+
+TEST(Instance, AFallbackFolderTakenByAnotherUserDoesNotLetTwoRun) {
+    // No private runtime folder, and the fallback already made, open to all.
+    Environment environment(0755);
+    const fs::path fallback = environment.folder.path / ("pebblequill-" + std::to_string(::getuid()));
+    fs::create_directory(fallback);
+    ::chmod(fallback.c_str(), 0777);
+    ASSERT_TRUE(Instance::address().isEmpty());
+    const std::vector<int> ends = startTogether(environment.folder.path / "data" / "Pebblequill", 4);
+    int running = 0;
+    for (int end : ends) running += end == ranAlone ? 1 : 0;
+    EXPECT_EQ(running, 1);
+    EXPECT_TRUE(fs::is_empty(fallback));  // no socket where another user could reach it
+}
+
+}  // namespace
+}  // namespace pq
