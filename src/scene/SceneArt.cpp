@@ -5,6 +5,8 @@
 #include "painting/FaunaArt.h"
 #include "painting/HeroPainter.h"
 #include "painting/Sparkle.h"
+#include "painting/TalentArt.h"
+#include "painting/Transformation.h"
 #include "scene/Scene.h"
 #include "scene/TerrainArtBoulder.h"
 
@@ -84,13 +86,30 @@ void Scene::broodDragon(Context& ctx, const Look& look, BroodAct act, double ela
 
 void Scene::sparkle(Context& ctx, double x, double y, double radius) const { pq::sparkle(ctx, x, y, radius); }
 
-// Still to come: the talent scenery and actors, the species change, the
-// generation change, captions and particles.
-void Scene::scenery(Context&) const {}
+void Scene::scenery(Context& ctx) const { TalentArt::scenery(ctx, *w); }
+
+void Scene::actor(Context& ctx, const Animal& hero, bool front) const { TalentArt::actor(ctx, *w, hero, front); }
+
+void Scene::transformation(Context& ctx, const Look& look, Species from, double progress, bool injured,
+                           int stage) const {
+    HeroPainter base{.context = ctx,
+                     .species = look.species,
+                     .pose = look.pose,
+                     .time = look.time,
+                     .phase = look.phase,
+                     .wings = look.wings,
+                     .injured = look.injured,
+                     .mood = static_cast<uint8_t>(look.mood),
+                     .age = look.age,
+                     .grieving = look.grieving};
+    base.wear(palette(look.species));
+    const Transformation change{.base = base, .from = from, .progress = progress, .injured = injured, .stage = stage};
+    change.draw();
+}
+
+// Still to come: the generation change, captions and particles.
 void Scene::transition(Context&, const Legacy&) const {}
 void Scene::caption(Context&, const Animal&) const {}
 void Scene::particle(Context&, const Spark&) const {}
-void Scene::transformation(Context&, const Look&, Species, double, bool, int) const {}
-void Scene::actor(Context&, const Animal&, bool) const {}
 
 }  // namespace pq

@@ -17,6 +17,8 @@ QImage meadowSheet();
 QImage broodSheet();
 QImage glyphSheet();
 QImage guideSheet();
+QImage talentSheet();
+QImage transformationSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -35,6 +37,8 @@ const Sheet sheets[] = {
     {"brood", pq::gallery::broodSheet},
     {"glyphs", pq::gallery::glyphSheet},
     {"guide", pq::gallery::guideSheet},
+    {"talents", pq::gallery::talentSheet},
+    {"transformation", pq::gallery::transformationSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
