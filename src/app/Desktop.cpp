@@ -19,6 +19,7 @@
 #include "platform/Session.h"
 #include "platform/X11.h"
 #include "scene/Scene.h"
+#include "scene/Sprites.h"
 
 namespace pq {
 
@@ -107,6 +108,7 @@ bool Desktop::start() {
     auto* layout = new QVBoxLayout(panel.get());  // the view follows the panel's size
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
+    sprites = std::make_shared<Sprites>();
     if (onX11() && !compositing())
         std::fprintf(stderr, "pebblequill: no compositing manager is running, so the meadow's "
                              "transparent parts show black\n");

@@ -134,13 +134,9 @@ void Desktop::wantClicks(bool take) {
     if (panel) panel->takeClicks(take);
 }
 
+// On the layer path the layers mark what changed themselves.
 void Desktop::markView() {
-    if (view) view->update();
+    if (view && fullFrame()) view->update();
 }
-
-// The layer renderer keeps one layer per visible thing; without it the view
-// draws the whole frame every tick.
-void Desktop::updateSprites() {}
-std::optional<bool> Desktop::spritesHit(QPointF) const { return std::nullopt; }
 
 }  // namespace pq

@@ -7,6 +7,7 @@
 #include "app/EditorHands.h"
 #include "painting/Context.h"
 #include "scene/Scene.h"
+#include "scene/Sprites.h"
 
 namespace pq {
 
@@ -19,19 +20,23 @@ MeadowView::MeadowView(QWidget* parent) : QWidget(parent) {
 
 void MeadowView::paintEvent(QPaintEvent* event) {
     QPainter ctx(this);
-    render(ctx, event->rect());
+    render(ctx, event->region());
 }
 
-void MeadowView::render(QPainter& ctx, const QRect& dirty) const {
+void MeadowView::render(QPainter& ctx, const QRegion& dirty) const {
     if (!game || !game->scene) return;
     ctx.setCompositionMode(QPainter::CompositionMode_Source);
-    ctx.fillRect(dirty, Qt::transparent);
+    for (const QRect& rect : dirty) ctx.fillRect(rect, Qt::transparent);
     ctx.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!game->fullFrame()) return;
+    if (!game->fullFrame()) {
+        if (game->sprites) game->sprites->layers.composite(ctx, height(), dirty, devicePixelRatioF());
+        return;
+    }
 
     const double h = height();
     Context context(ctx, h);
-    const QRectF area(dirty.x(), h - dirty.y() - dirty.height(), dirty.width(), dirty.height());
+    const QRect box = dirty.boundingRect();
+    const QRectF area(box.x(), h - box.y() - box.height(), box.width(), box.height());
     if (game->editing) {
         context.setFill(colour(0x112E37, 0.1));
         context.fillRect(area);

@@ -1,7 +1,8 @@
 #pragma once
-// The panel's content: clears itself and, on the full-frame path, has the
-// Scene draw the whole meadow with the edit tint and the tool bar over it.
-// It only paints; input goes to the panel around it.
+// The panel's content: clears what it repaints and either composites the
+// layers there or, on the full-frame path, has the Scene draw the whole
+// meadow with the edit tint and the tool bar over it. It only paints; input
+// goes to the panel around it.
 #include <QWidget>
 
 namespace pq {
@@ -16,7 +17,7 @@ public:
     Desktop* game = nullptr;
 
     // One frame into any paint device of the view's size (y down, as Qt's).
-    void render(QPainter& ctx, const QRect& dirty) const;
+    void render(QPainter& ctx, const QRegion& dirty) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
