@@ -28,11 +28,15 @@ gallery: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/gallery/gallery $(BUILD)/gallery
 
 # Starts the meadow on the current X display (the program itself says so and
-# fails when there is none).
+# fails when there is none), from the sealed application folder installed
+# inside the build tree, so that an egg can be given away from it.
+APP := $(BUILD)/Pebblequill
+
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display: start it from a desktop session (DISPLAY is not set)" >&2; exit 1; fi
-	$(BUILD)/src/app/pebblequill
+	cmake --install $(BUILD) --prefix $(abspath $(APP)) >/dev/null
+	$(APP)/bin/pebblequill
 
 clean:
 	rm -rf $(BUILD)
