@@ -32,11 +32,24 @@ void Change::apply(World& world, bool reverse) const {
     const std::vector<LedgePtr>& out = reverse ? fresh : old;
     const std::vector<LedgePtr>& in = reverse ? old : fresh;
 
-    std::erase_if(world.ledges, [&out](const LedgePtr& l) { return holds(out, l->id); });
+    // A damaged save may give platforms the ground's id 0: those go only as
+    // the very objects named, and the ground only when a new ground (a
+    // repair, or its undo) takes its place, so no edit leaves the world
+    // without its ground.
+    const LedgePtr ground = world.ground();
+    const bool swapsGround = !in.empty() && std::find(out.begin(), out.end(), ground) != out.end();
+    const LedgePtr nextGround = swapsGround ? in.front() : ground;
+    std::erase_if(world.ledges, [&](const LedgePtr& l) {
+        if (l == ground) return swapsGround;
+        if (l->id == 0) return std::find(out.begin(), out.end(), l) != out.end();
+        return holds(out, l->id);
+    });
     world.ledges.insert(world.ledges.end(), in.begin(), in.end());
     // Ids only grow, so the ground (id 0) stays first.
     std::stable_sort(world.ledges.begin(), world.ledges.end(),
                      [](const LedgePtr& a, const LedgePtr& b) { return a->id < b->id; });
+    std::stable_partition(world.ledges.begin(), world.ledges.end(),
+                          [&nextGround](const LedgePtr& l) { return l == nextGround; });
 
     resettle(world, out);
     world.checkNest();

@@ -9,6 +9,15 @@ namespace {
 
 bool listed(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+// The first platform with this id, never the ground, even where a damaged
+// save gave a platform the ground's id.
+LedgePtr platformOf(const World& w, std::optional<int64_t> id) {
+    if (!id) return nullptr;
+    for (size_t i = 1; i < w.ledges.size(); ++i)
+        if (w.ledges[i]->id == *id) return w.ledges[i];
+    return nullptr;
+}
+
 // The ground refilled between the stroke's ends; the old ground keeps its
 // worn cells so that undo brings them back.
 Change repairGround(World& w, const Stroke& s) {
@@ -50,8 +59,10 @@ void inherit(Ledge& platform, const std::vector<LedgePtr>& old, std::optional<in
 // brings back the earlier ledge object.
 Change placePlatform(World& w, const Stroke& s) {
     Change change;
-    for (const LedgePtr& l : w.ledges)
+    for (size_t i = 1; i < w.ledges.size(); ++i) {  // every ledge but the ground
+        const LedgePtr& l = w.ledges[i];
         if (listed(s.joins, l->id) || (s.selected && l->id == *s.selected)) change.old.push_back(l);
+    }
 
     w.count += 1;
     const auto n = static_cast<size_t>(Ledge::cells(s.end - s.x));
@@ -59,7 +70,7 @@ Change placePlatform(World& w, const Stroke& s) {
                                             std::vector<double>(n, 1.0));
     platform->leftWait = 2.2;
     platform->rightWait = 2.9;
-    const LedgePtr moved = w.ledge(s.selected);
+    const LedgePtr moved = platformOf(w, s.selected);
     if (moved && s.joins.empty()) {
         // A plain move keeps its grass whole, even where a resize left it
         // with another cell count than its length would give.
@@ -84,8 +95,7 @@ Change Editor::build(const Stroke& s) {
     switch (s.brush) {
         case Brush::erase: {
             Change change;
-            const LedgePtr l = world.ledge(s.selected);
-            if (l && l->id != 0) {
+            if (const LedgePtr l = platformOf(world, s.selected)) {
                 change.old.push_back(l);
                 return change;
             }

@@ -11,11 +11,13 @@
 #include <functional>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "app/SaveFile.h"
 #include "platform/DurableFile.h"
 #include "platform/FileError.h"
 #include "simulation/Brood.h"
+#include "simulation/Editor.h"
 #include "simulation/Records.h"
 
 using namespace pq;
@@ -396,4 +398,26 @@ TEST(SaveFile, AHostileFileSwappedInMakesTheSaveFailAndIsLeftAlone) {
         EXPECT_EQ(save.originalData(), mine) << kind.what;
         EXPECT_EQ(describe(file), before) << kind.what;
     }
+}
+
+TEST(Save, AWorldWithTwoLedgesOfIdZeroStillSavesALoadableFileAfterEdits) {
+    Json r = Json::parse(sampleSave().encode());
+    Json twin = r["world"]["ledges"][0];
+    twin["x"] = 300;
+    twin["end"] = 500;
+    twin["y"] = 200;
+    r["world"]["ledges"].push_back(twin);
+    auto save = Save::decode(r.dump());
+    ASSERT_TRUE(save);  // ids are not checked when loading
+    Editor editor(save->world);
+    for (const auto& [from, to, brush] : {std::tuple{Point{400, 200}, Point{700, 400}, Brush::move},
+                                          std::tuple{Point{700, 400}, Point{1000, 400}, Brush::grass}}) {
+        editor.tool = brush;
+        editor.start = from;
+        editor.finish(to);
+        ASSERT_TRUE(Save::decode(save->encode()));
+    }
+    editor.undo();
+    editor.undo();
+    EXPECT_TRUE(Save::decode(save->encode()));
 }

@@ -349,3 +349,48 @@ TEST(Change, EveryEditKeepsTheLedgesSortedWithTheGroundFirst) {
     }
     EXPECT_EQ(ids(*m.w), (std::vector<int64_t>{0, 3}));
 }
+
+// A damaged save may give a platform the ground's id 0 (ids are not checked
+// when loading): no edit of that platform, nor any other, takes the ground away.
+TEST(Change, NoEditRemovesTheGroundWhenAPlatformSharesItsId) {
+    struct Edit {
+        const char* what;
+        Point from, to;
+        Brush brush;
+    };
+    const Edit edits[] = {
+        {"move it", {400, 200}, {700, 400}, Brush::move},
+        {"join it", {500, 200}, {650, 200}, Brush::grass},
+        {"erase it", {400, 200}, {400, 200}, Brush::erase},
+        {"repair the ground", {100, 40}, {300, 40}, Brush::grass},
+        {"draw elsewhere", {700, 500}, {900, 500}, Brush::stone},
+    };
+    const auto groundLike = [](const World& w) {
+        const Ledge& g = *w.ledges.front();
+        return g.id == 0 && g.x == 0 && g.end == w.width && g.y == 24;
+    };
+    for (const Edit& edit : edits) {
+        Meadow m;
+        auto twin = std::make_shared<Ledge>(0, 300, 500, 200, false, std::vector<double>(5, 0.5),
+                                            std::vector<double>(5, 1.0));
+        m.w->ledges.push_back(twin);
+        meadow::addLedge(*m.w, 800, 1000, 300);
+        const std::vector<LedgePtr> before = m.w->ledges;
+        const size_t undone = m.editor.undoStack.size();
+        m.draw(edit.from, edit.to, edit.brush);
+        ASSERT_EQ(m.editor.undoStack.size(), undone + 1) << edit.what;
+        EXPECT_TRUE(groundLike(*m.w)) << edit.what;
+        const bool repair = edit.brush == Brush::grass && edit.from.y < 52;
+        if (repair) {
+            EXPECT_NE(std::find(m.w->ledges.begin(), m.w->ledges.end(), twin), m.w->ledges.end());
+        } else {
+            EXPECT_EQ(m.w->ledges.front(), before.front()) << edit.what;
+        }
+        const std::vector<LedgePtr> after = m.w->ledges;
+        EXPECT_TRUE(World::decode(m.w->encode())) << edit.what;
+        m.editor.undo();
+        EXPECT_EQ(m.w->ledges, before) << edit.what;
+        m.editor.redo();
+        EXPECT_EQ(m.w->ledges, after) << edit.what;
+    }
+}
