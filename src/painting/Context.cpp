@@ -142,6 +142,11 @@ void Context::drawText(const QString& text, double x, double y, const QFont& fon
     painter_.restore();
 }
 
+QSizeF Context::textSize(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+}
+
 void Context::layer(const std::function<void(Context&)>& draw, std::optional<QRectF> bounds) {
     const QTransform toDevice = painter_.deviceTransform();
     const double ratio = painter_.device()->devicePixelRatioF();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
@@ -87,6 +88,8 @@ public:
     // Text in the fill colour, upright, its line box's bottom-left corner at the
     // point (so the baseline sits one descent above it). Always plain text.
     void drawText(const QString& text, double x, double y, const QFont& font);
+    // A line's measured size: its advance by its line box's height.
+    static QSizeF textSize(const QString& text, const QFont& font);
 
     // Draws a group into a transparent layer and composites it at the alpha in
     // force, so overlapping shapes show as one. The group starts with this

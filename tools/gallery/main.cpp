@@ -19,6 +19,8 @@ QImage glyphSheet();
 QImage guideSheet();
 QImage talentSheet();
 QImage transformationSheet();
+QImage toolbarSheet();
+QImage previewSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -39,6 +41,8 @@ const Sheet sheets[] = {
     {"guide", pq::gallery::guideSheet},
     {"talents", pq::gallery::talentSheet},
     {"transformation", pq::gallery::transformationSheet},
+    {"toolbar", pq::gallery::toolbarSheet},
+    {"preview", pq::gallery::previewSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
