@@ -1,12 +1,12 @@
 #include <memory>
 #include <string>
 
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include "simulation/Brood.h"
+#include "simulation/Characters.h"
 #include "simulation/World.h"
 
 namespace pq {
@@ -36,20 +36,6 @@ std::optional<std::vector<std::pair<UChar32, size_t>>> codePoints(const std::str
         out.emplace_back(c, at);
     }
     return out;
-}
-
-// User-perceived characters: extended grapheme clusters; -1 when ICU fails.
-int64_t characters(const std::string& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> clusters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !clusters) return -1;
-    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
-    clusters->setText(u);
-    int64_t n = 0;
-    clusters->first();
-    while (clusters->next() != icu::BreakIterator::DONE) ++n;
-    return n;
 }
 
 }  // namespace

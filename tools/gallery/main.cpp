@@ -17,6 +17,7 @@ QImage meadowSheet();
 QImage broodSheet();
 QImage glyphSheet();
 QImage guideSheet();
+QImage cardSheet();
 QImage talentSheet();
 QImage transformationSheet();
 QImage toolbarSheet();
@@ -39,6 +40,7 @@ const Sheet sheets[] = {
     {"brood", pq::gallery::broodSheet},
     {"glyphs", pq::gallery::glyphSheet},
     {"guide", pq::gallery::guideSheet},
+    {"card", pq::gallery::cardSheet},
     {"talents", pq::gallery::talentSheet},
     {"transformation", pq::gallery::transformationSheet},
     {"toolbar", pq::gallery::toolbarSheet},
