@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scene/Ink.h"
+#include "scene/Particle.h"
 #include "simulation/Numbers.h"
 
 namespace pq {
@@ -122,6 +123,16 @@ void Scene::draw(Context& ctx, const QRectF& dirty) const {
         ctx.restore();
     }
 }
+
+std::optional<std::string> Scene::captionText(const Animal& hero) const {
+    return pq::captionText(*w, hero, captionState());
+}
+
+double Scene::captionY(const Animal& hero) const { return pq::captionY(*w, hero); }
+
+void Scene::caption(Context& ctx, const Animal& hero) const { pq::caption(ctx, *w, hero, captionState()); }
+
+void Scene::particle(Context& ctx, const Spark& spark) const { pq::particle(ctx, spark); }
 
 std::shared_ptr<Egg> Scene::visibleEgg() const {
     const auto& brood = w->brood;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "painting/Context.h"
+#include "scene/Caption.h"
 #include "scene/Landscape.h"
 #include "scene/MorphSequence.h"
 #include "simulation/Brood.h"
@@ -38,6 +39,16 @@ public:
     void creature(Context& ctx, const Animal& animal, std::optional<double> ascend,
                   std::optional<double> sampleTime) const;
 
+    // The caption over the hero: its words, its centre height and its pill in
+    // view coordinates (nothing without words).
+    std::optional<std::string> captionText(const Animal& hero) const;
+    double captionY(const Animal& hero) const;
+    void caption(Context& ctx, const Animal& hero) const;
+    // One spark in its own frame; the caller translates to the spark.
+    void particle(Context& ctx, const Spark& spark) const;
+    // The generation hand-over in view coordinates, heir included.
+    void transition(Context& ctx, const Legacy& legacy) const;
+
     // What a painted creature is drawn as: the painter record's varying fields.
     struct Look {
         Species species = Species::dragon;
@@ -58,6 +69,9 @@ private:
     void body(Context& ctx, const Animal& animal, bool painted, double t, std::optional<double> ascend) const;
     void morphing(Context& ctx, const Animal& animal, const MorphSequence& morph, double t) const;
     bool broodAct(Context& ctx, const Animal& animal, double t) const;
+    CaptionState captionState() const { return {morph.has_value(), hover, welcome}; }
+    void hatching(Context& ctx, const Legacy& legacy) const;
+    void handOver(Context& ctx, const Legacy& legacy, const Animal& heir) const;
 
     // Painters and world services other modules provide (SceneArt.cpp);
     // each is called from exactly one place here.
@@ -67,12 +81,11 @@ private:
     void stillEgg(Context& ctx, const Egg& egg, int64_t wool) const;
     void brokenEgg(Context& ctx) const;
     void meat(Context& ctx) const;
-    void transition(Context& ctx, const Legacy& legacy) const;
-    void caption(Context& ctx, const Animal& hero) const;
+    void goldenMeat(Context& ctx) const;
     void boulder(Context& ctx, const Stone& stone) const;
-    void particle(Context& ctx, const Spark& spark) const;
     void sparkle(Context& ctx, double x, double y, double radius) const;
     void paintEgg(Context& ctx) const;
+    void hatchEgg(Context& ctx, double hatch) const;
     bool settles(const Egg& egg) const;
     void sprite(Context& ctx, const Animal& animal, double t) const;
     void paint(Context& ctx, const Look& look) const;

@@ -31,6 +31,8 @@ void Scene::tile(Context& ctx, const Ledge& ledge) const {
 
 void Scene::meat(Context& ctx) const { FaunaArt::meat(ctx, w->now, false); }
 
+void Scene::goldenMeat(Context& ctx) const { FaunaArt::meat(ctx, w->now, true); }
+
 void Scene::boulder(Context& ctx, const Stone& stone) const { TerrainArt::boulder(ctx, stone.r, stone.id); }
 
 void Scene::sprite(Context& ctx, const Animal& animal, double t) const {
@@ -79,6 +81,8 @@ void Scene::brokenEgg(Context& ctx) const { still(ctx, w->now, 1).brokenEgg(); }
 
 void Scene::paintEgg(Context& ctx) const { still(ctx, 0, 0).paintEgg(0); }
 
+void Scene::hatchEgg(Context& ctx, double hatch) const { still(ctx, w->now, 0).paintEgg(hatch); }
+
 void Scene::broodDragon(Context& ctx, const Look& look, BroodAct act, double elapsed) const {
     BroodArt::dragon(ctx, act, look.pose, look.time, look.phase, elapsed, look.injured, look.age,
                      w->mournsEgg());
@@ -106,10 +110,5 @@ void Scene::transformation(Context& ctx, const Look& look, Species from, double 
     const Transformation change{.base = base, .from = from, .progress = progress, .injured = injured, .stage = stage};
     change.draw();
 }
-
-// Still to come: the generation change, captions and particles.
-void Scene::transition(Context&, const Legacy&) const {}
-void Scene::caption(Context&, const Animal&) const {}
-void Scene::particle(Context&, const Spark&) const {}
 
 }  // namespace pq

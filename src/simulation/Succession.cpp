@@ -100,7 +100,7 @@ void World::pass(double dt) {
         legacy->y = support(legacy->x, legacy->y)->y;
     }
     legacy->elapsed = elapsed;
-    const double span = heir ? 3.6 : 22;
+    const double span = heir ? heirSeconds : hatchSeconds;
     if (elapsed / span < 1) return;
 
     if (talents) talents->tufts.clear();
