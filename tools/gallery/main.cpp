@@ -22,6 +22,9 @@ QImage talentSheet();
 QImage transformationSheet();
 QImage toolbarSheet();
 QImage previewSheet();
+QImage captionSheet();
+QImage sparkSheet();
+QImage transitionSheet();
 }  // namespace pq::gallery
 
 namespace {
@@ -45,6 +48,9 @@ const Sheet sheets[] = {
     {"transformation", pq::gallery::transformationSheet},
     {"toolbar", pq::gallery::toolbarSheet},
     {"preview", pq::gallery::previewSheet},
+    {"captions", pq::gallery::captionSheet},
+    {"sparks", pq::gallery::sparkSheet},
+    {"transition", pq::gallery::transitionSheet},
 };
 
 bool wanted(const char* name, int argc, char** argv) {
