@@ -115,8 +115,9 @@ TEST_F(Layered, TheLayersCompositeTheSamePictureAsTheFullFrame) {
     meat->life = 2.5;
     world->meat.push_back(meat);
     world->sparks.push_back(Spark{.x = 200, .y = 200, .vx = 1, .ttl = 0.5, .total = 1, .style = Spark::Style::leaf});
-    // The layer shadows are one stretched ellipse of their own width.
-    const std::vector<QRectF> shadows{QRectF(40, 18, 40, 12), QRectF(310, 18, 40, 12)};
+    // The layer shadows are one stretched ellipse of their own width; a leaf's
+    // layer has one pixel a point, so its edges are magnified.
+    const std::vector<QRectF> shadows{QRectF(40, 18, 40, 12), QRectF(310, 18, 40, 12), QRectF(184, 184, 32, 32)};
 
     EXPECT_EQ(differences(fullFrame(), layered(), shadows), 0);
 
