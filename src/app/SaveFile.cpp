@@ -10,6 +10,7 @@
 #include "platform/DurableFile.h"
 #include "platform/FileError.h"
 #include "platform/RandomId.h"
+#include "simulation/Uuid.h"
 
 namespace pq {
 namespace {
@@ -95,7 +96,7 @@ void SaveFile::importLegacySave(const std::filesystem::path& legacy,
     if (!S_ISREG(info.st_mode) || !load(legacy))
         throw FileError(FileError::corruptFile, "the old save cannot be imported");
     durable::makeFolders(target.parent_path());
-    const std::filesystem::path temp = target.parent_path() / (".migration-" + randomUuid().text());
+    const std::filesystem::path temp = target.parent_path() / (".migration-" + Uuid{randomUuidBytes()}.text());
     try {
         durable::create(temp, durable::read(legacy));
         if (!load(temp)) throw FileError(FileError::corruptFile, "the old save cannot be imported");

@@ -4,13 +4,13 @@
 
 namespace pq {
 
-Uuid randomUuid() {
+std::array<uint8_t, 16> randomUuidBytes() {
     std::random_device random;
-    Uuid id;
-    for (auto& b : id.bytes) b = static_cast<uint8_t>(random() & 0xFF);
-    id.bytes[6] = static_cast<uint8_t>((id.bytes[6] & 0x0F) | 0x40);
-    id.bytes[8] = static_cast<uint8_t>((id.bytes[8] & 0x3F) | 0x80);
-    return id;
+    std::array<uint8_t, 16> bytes{};
+    for (auto& b : bytes) b = static_cast<uint8_t>(random() & 0xFF);
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    return bytes;
 }
 
 uint64_t randomSeed() {
