@@ -47,16 +47,16 @@ void populate(World& world) {
 void compose(benchmark::State& state, double height, bool editing) {
     application();
     Desktop desktop({"bench"});
-    desktop.w = std::make_shared<World>(1440, height, 7, false);
-    populate(*desktop.w);
-    desktop.scene = std::make_shared<Scene>(desktop.w);
-    desktop.editing = editing;
+    auto world = std::make_shared<World>(1440, height, 7, false);
+    populate(*world);
+    desktop.restage(world);
+    if (editing) desktop.setEdit(true);
     MeadowView view;
     view.resize(1440, static_cast<int>(height));
     view.game = &desktop;
     QImage image(1440, static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        desktop.w->now += 1.0 / 60;
+        world->now += World::fixedStep;
         QPainter ctx(&image);
         view.render(ctx, image.rect());
         benchmark::DoNotOptimize(image.constBits());

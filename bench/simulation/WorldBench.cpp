@@ -18,7 +18,7 @@ std::shared_ptr<World> busyWorld() {
     }
     for (int i = 0; i < 10; ++i) w->meat.push_back(std::make_shared<Food>(++w->count, 50 + i * 130, 300));
     w->burst(200, Spark::Style::leaf, 700, 300, 1);
-    for (int i = 0; i < 3600; ++i) w->step(1.0 / 60);  // a minute of world time
+    for (int i = 0; i < 3600; ++i) w->step(World::fixedStep);  // a minute of world time
     w->burst(200, Spark::Style::leaf, 700, 300, 1);
     return w;
 }
@@ -26,7 +26,7 @@ std::shared_ptr<World> busyWorld() {
 void step(benchmark::State& state) {
     auto w = busyWorld();
     for (auto _ : state) {
-        w->step(1.0 / 60);
+        w->step(World::fixedStep);
         if (w->sparks.size() < 50) w->burst(150, Spark::Style::dust, 700, 300, 1);
     }
 }

@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "app/Arguments.h"
 #include "app/EditorHands.h"
+#include "simulation/Editor.h"
 #include "app/Gestures.h"
 #include "app/MeadowView.h"
 #include "app/MeadowWindow.h"
-#include "app/WorldHands.h"
 #include "platform/Clock.h"
 #include "platform/RandomId.h"
 #include "platform/Screens.h"
@@ -34,21 +35,19 @@ QString applicationBase() {
     return folder.absolutePath();
 }
 
-std::optional<QString> studioArgument(const QStringList& args) {
-    const qsizetype at = args.indexOf("--studio");
-    if (at < 0 || at + 1 >= args.size()) return std::nullopt;
-    return args[at + 1];
-}
-
 }  // namespace
 
-Desktop::Desktop(QStringList arguments) : args(std::move(arguments)), base(applicationBase()), uptime(pq::uptime) {}
+Desktop::Desktop(QStringList arguments, ShowcaseMaker showcase, std::function<double()> uptime)
+    : args_(std::move(arguments)),
+      base_(applicationBase()),
+      makeShowcase_(std::move(showcase)),
+      uptime_(uptime ? std::move(uptime) : std::function<double()>(pq::uptime)) {}
 
 Desktop::~Desktop() = default;
 
 void Desktop::setModal(bool on) {
     modal_ = on;
-    lastTime = uptime();
+    lastTime_ = uptime();
     if (on) wantClicks(false);
 }
 
@@ -63,119 +62,146 @@ bool Desktop::start() {
                      visible->width(), visible->height());
         return false;
     }
-    frame = *visible;
+    frame_ = *visible;
 
-    if (std::optional<QString> mode = studioArgument(args)) {
-        lab = makeStudio(*mode);
-        if (!lab) {
+    if (std::optional<QString> mode = studioMode(args_)) {
+        if (makeShowcase_) lab_ = makeShowcase_(mode->toStdString(), frame_);
+        if (!lab_) {
             std::fprintf(stderr, "pebblequill: the studio is not part of this build\n");
             return false;
         }
+        frame_ = lab_->stage();
     }
 
-    std::optional<Save> saved;
-    if (!lab) {
-        SaveFile::Opened opened = saving_.open((base + "/Data/Meadow.json").toStdString());
-        saved = std::move(opened.save);
-        readOnly = opened.readOnly;
-    }
-
-    if (saved && saved->world) {
-        w = saved->world;
-    } else {
-        saved.reset();
-        uint64_t seed = 142;
-        if (!lab) seed = randomSeed();
-        w = std::make_shared<World>(frame.width(), frame.height(), seed, true);
-    }
-    w->resize(frame.width(), frame.height());
-
-    if (w->dragging) {
-        w->dragging = false;
-        pq::settle(*w);
-    }
-    if (eggHeld(*w)) dropEgg(*w);
-
-    scene = std::make_shared<Scene>(w);
+    std::optional<Save> saved = openSave();
+    makeWorld(saved);
+    letGo();  // a save written mid-gesture loads with nothing in the hand
+    scene_ = std::make_unique<Scene>(w_);
     const bool brushKnown = saved && static_cast<uint64_t>(saved->brush) <= 4;
-    editor = makeEditor(w, brushKnown ? saved->brush : 0);
-    economical = saved && saved->economical;
-
-    panel = std::make_unique<MeadowWindow>(frame.toRect());
-    panel->game = this;
-    view = new MeadowView(panel.get());
-    view->game = this;
-    auto* layout = new QVBoxLayout(panel.get());  // the view follows the panel's size
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-    sprites = std::make_shared<Sprites>();
-    if (onX11() && !compositing())
-        std::fprintf(stderr, "pebblequill: no compositing manager is running, so the meadow's "
-                             "transparent parts show black\n");
+    editor_ = makeEditor(w_, brushKnown ? saved->brush : 0);
+    economical_ = saved && saved->economical;
+    makePanel();
 
     // The studio too runs at the low rates in low-power mode; it only
     // follows no sleep or session change.
     session_ = std::make_unique<Session>();
-    if (lab) {
-        studioSetup();
-    } else {
-        if (!saved) scene->welcome = 8;
-        createStatus();
-        if (!readOnly && w->gifts && w->gifts->pending) recoverGift();
-        screens_ = std::make_unique<ScreenWatch>();
-        connect(screens_.get(), &ScreenWatch::changed, this, &Desktop::adapt);
-        connect(session_.get(), &Session::slumber, this, &Desktop::slumber);
-        connect(session_.get(), &Session::wake, this, &Desktop::wake);
-    }
+    if (lab_)
+        startStudio();
+    else
+        startPlay(saved.has_value());
+    firstTick();
+    if (readOnly_)
+        warnReadOnly();
+    else if (!lab_)
+        offerGift();
+    return true;
+}
 
+// The save file is read in play only; a world it holds is kept.
+std::optional<Save> Desktop::openSave() {
+    if (lab_) return std::nullopt;
+    SaveFile::Opened opened = saving_.open((base_ + "/Data/Meadow.json").toStdString());
+    readOnly_ = opened.readOnly;
+    if (!opened.save || !opened.save->world) return std::nullopt;
+    return std::move(opened.save);
+}
+
+void Desktop::makeWorld(const std::optional<Save>& saved) {
+    if (saved) {
+        w_ = saved->world;
+    } else {
+        const uint64_t seed = lab_ ? studioSeed : randomSeed();
+        w_ = std::make_shared<World>(frame_.width(), frame_.height(), seed, true);
+    }
+    w_->resize(frame_.width(), frame_.height());
+}
+
+void Desktop::makePanel() {
+    panel_ = std::make_unique<MeadowWindow>(frame_.toRect());
+    panel_->game = this;
+    view_ = new MeadowView(panel_.get());
+    view_->game = this;
+    auto* layout = new QVBoxLayout(panel_.get());  // the view follows the panel's size
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    sprites_ = std::make_unique<Sprites>();
+    if (onX11() && !compositing())
+        std::fprintf(stderr, "pebblequill: no compositing manager is running, so the meadow's "
+                             "transparent parts show black\n");
+}
+
+void Desktop::startStudio() { lab_->setup(*this); }
+
+void Desktop::startPlay(bool loaded) {
+    if (!loaded) scene_->welcome = 8;
+    createStatus();
+    if (!readOnly_ && w_->gifts && w_->gifts->pending) recoverGift();
+    screens_ = std::make_unique<ScreenWatch>();
+    connect(screens_.get(), &ScreenWatch::changed, this, &Desktop::adapt);
+    connect(session_.get(), &Session::slumber, this, &Desktop::slumber);
+    connect(session_.get(), &Session::wake, this, &Desktop::wake);
+}
+
+void Desktop::firstTick() {
     fit();
     orderFront();
-    lastTime = uptime();
-    lastSave = lastTime;
+    lastTime_ = uptime();
+    lastSave_ = lastTime_;
     adjustRate();
     tick();
-    if (lab) studioReady();
+    if (lab_) lab_->ready(*this);
+}
 
-    if (readOnly) {
-        warnReadOnly();
-    } else if (!lab) {
-        std::optional<QUrl> gift = pendingGift ? pendingGift : welcomeGift();
-        if (gift) {
-            pendingGift.reset();
-            QTimer::singleShot(0, this, [this, file = *gift] { openGift(file); });
-        }
-    }
-    return true;
+void Desktop::offerGift() {
+    std::optional<QUrl> gift = pendingGift_ ? pendingGift_ : welcomeGift();
+    if (!gift) return;
+    pendingGift_.reset();
+    QTimer::singleShot(0, this, [this, file = *gift] { openGift(file); });
 }
 
 void Desktop::open(const QList<QUrl>& urls) {
     if (urls.isEmpty()) return;
     const QUrl& url = urls.first();
     if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).suffix().toLower() != "pquill") return;
-    if (lab) return;
-    if (!editor) {
-        pendingGift = url;
+    if (lab_) return;
+    if (!editor_) {
+        pendingGift_ = url;
         return;
     }
-    if (modal_ || readOnly) return;
+    if (modal_ || readOnly_) return;
     QTimer::singleShot(0, this, [this, url] { openGift(url); });
 }
 
 bool Desktop::reopen() {
-    if (tucked) toggleHidden();
+    if (tucked_) toggleHidden();
     return true;
 }
 
 void Desktop::willTerminate() {
-    if (timer) timer->stop();
-    if (w) dropEgg(*w);
-    if (!lab && editor && !readOnly) {
+    if (timer_) timer_->stop();
+    if (w_) w_->dropEgg();
+    if (!lab_ && editor_ && !readOnly_) {
         try {
             persist();
         } catch (const std::exception& error) {
             logSaveFailure(error);
         }
     }
+}
+
+void Desktop::restage(WorldPtr world) {
+    w_ = std::move(world);
+    scene_ = std::make_unique<Scene>(w_);
+    if (editor_) editor_ = makeEditor(w_, toolOf(*editor_));
+}
+
+void Desktop::setEditingFlag() {
+    editing_ = true;
+    wantClicks(true);
+}
+
+void Desktop::raisePanel() {
+    if (panel_) panel_->raise();
 }
 
 }  // namespace pq

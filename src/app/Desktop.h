@@ -1,10 +1,9 @@
 #pragma once
 // The shell: start-up and quitting, the tick loop and its rate, panel
 // sizing, pointer and key input, edit mode, screen and sleep changes. The
-// entry point owns the one Desktop; the panel, view, studio and gifts read
-// and write its fields. Everything runs on the main thread; no call here
-// may block the tick beyond a file write.
-#include <QByteArray>
+// entry point owns the one Desktop; the panel, the view, the studio and the
+// shell's features reach it through the Shell interface. Everything runs on
+// the main thread; no call here may block the tick beyond a file write.
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -16,67 +15,27 @@
 #include <optional>
 
 #include "app/SaveFile.h"
+#include "app/Shell.h"
+#include "app/Showcase.h"
 #include "simulation/World.h"
 
-class QKeyEvent;
 class QTimer;
 
 namespace pq {
 
-class Editor;
-class GuidePanel;
 class HeroDisplay;
 class MeadowView;
-class MeadowWindow;
-class Scene;
 class Session;
 class ScreenWatch;
 class Sprites;
-class StatusItem;
-class Studio;
 
-class Desktop : public QObject {
+class Desktop : public QObject, public Shell {
     Q_OBJECT
 public:
-    explicit Desktop(QStringList arguments);
+    // showcase makes the studio when the arguments ask for one; uptime
+    // replaces the system's clock (tests).
+    explicit Desktop(QStringList arguments, ShowcaseMaker showcase = {}, std::function<double()> uptime = {});
     ~Desktop() override;
-
-    std::unique_ptr<MeadowWindow> panel;
-    MeadowView* view = nullptr;  // the panel's content, owned by it
-    WorldPtr w;
-    std::shared_ptr<Scene> scene;
-    std::shared_ptr<Editor> editor;  // present exactly once start-up has finished
-    std::shared_ptr<StatusItem> status;
-    QTimer* timer = nullptr;
-    std::shared_ptr<HeroDisplay> visibleProfile;
-    std::shared_ptr<GuidePanel> guide;
-    QRectF frame;     // the first screen's visible frame, global pixels, y down
-    QPointF pointer;  // panel coordinates (world points, y up)
-    bool editing = false;
-    bool tucked = false;
-    bool economical = false;
-    QPointF dragOffset;
-    double lastTime = 0;
-    double debt = 0;
-    double lastSave = 0;
-    int hz = 0;
-    bool wasSleeping = false;
-    std::shared_ptr<Sprites> sprites;
-    std::shared_ptr<Studio> lab;
-    bool giftChosen = false;
-    std::weak_ptr<HeroDisplay> profile;
-    std::optional<QUrl> pendingGift;
-    bool readOnly = false;
-    QStringList args;
-    QString base;  // the folder that holds the application folder
-
-    // System uptime in seconds; replaceable so that the tick can be tested.
-    std::function<double()> uptime;
-
-    // A dialog or pop-up of ours is up. Every assignment restarts the tick
-    // clock; true also makes the panel let every click through.
-    bool modal() const { return modal_; }
-    void setModal(bool on);
 
     // --- Start-up, documents, reopening, quitting ---
     // False when there is no usable screen (said on standard error).
@@ -89,20 +48,17 @@ public:
     void tick();
     void adjustRate();
     bool canvas() const;
-    // The view draws the whole frame: on the canvas path, and always while
-    // there is no layer renderer.
-    bool fullFrame() const { return canvas() || !sprites; }
     void fit();
 
     // --- Pointer input (panel coordinates) ---
-    void down(QPointF point, bool right);
-    void drag(QPointF point);
-    void up(QPointF point);
+    void down(QPointF point, bool right) override;
+    void drag(QPointF point) override;
+    void up(QPointF point) override;
     bool overHero(QPointF point) const;
 
     // --- Edit mode, keys, tucking away, screens and sleep ---
     void setEdit(bool on);
-    bool key(const QKeyEvent& event);
+    bool key(const QKeyEvent& event) override;
     void toggleHidden();
     void adapt();
     void slumber();
@@ -112,44 +68,111 @@ public:
     // Writes the meadow; throws FileError when saving is refused or fails.
     void persist();
     // Saves when saving is allowed and logs a failure; never throws.
-    void store();
+    void store() override;
     // The bytes of the save file as last read or written.
     const std::optional<std::string>& originalData() const { return saving_.originalData(); }
+    // The low tick rates, as a loaded save asks.
+    void setEconomical(bool on) { economical_ = on; }
 
-    // The panel takes every click, or lets them fall through.
+    // --- Dialogs: every assignment restarts the tick clock; true also makes
+    // the panel let every click through ---
+    bool modal() const override { return modal_; }
+    void setModal(bool on) override;
+
+    // --- The Shell ---
+    World* world() const override { return w_.get(); }
+    Scene* scene() const override { return scene_.get(); }
+    Editor* editor() const override { return editor_.get(); }
+    const MeadowWindow* panel() const override { return panel_.get(); }
+    QRectF frame() const override { return frame_; }
+    QPointF pointer() const override { return pointer_; }
+    bool editing() const override { return editing_; }
+    // On the canvas path, and always while there is no layer renderer.
+    bool fullFrame() const override { return canvas() || !sprites_; }
+    const Sprites* sprites() const override { return sprites_.get(); }
+    double uptime() const override { return uptime_(); }
+    void restage(WorldPtr world) override;
+    void setEditingFlag() override;
+    void raisePanel() override;
+
+    // --- State others may read ---
     bool takesClicks() const { return takesClicks_; }
+    bool tucked() const { return tucked_; }
+    bool sleeping() const { return wasSleeping_; }
+    int hz() const { return hz_; }
+    double lastTime() const { return lastTime_; }
+    double debt() const { return debt_; }
+    const std::optional<QUrl>& pendingGift() const { return pendingGift_; }
 
 private:
+    // Start-up, in its order.
+    std::optional<Save> openSave();
+    void makeWorld(const std::optional<Save>& saved);
+    void makePanel();
+    void startStudio();
+    void startPlay(bool loaded);
+    void firstTick();
+    void offerGift();
+
     void follow();
     void settle();
+    void letGo();
+    void stepWorld(double dt);
+    void advanceMorph(double dt);
     void startTimer();
     void markView();
-    void updateSprites();
     void wantClicks(bool take);
     void orderFront();
-    std::optional<bool> spritesHit(QPointF point) const;
+    void pressEgg(QPointF point, bool right);
+    void pressToolbar(QPointF point);
     void warnReadOnly();
     void logSaveFailure(const std::exception& error);
-    std::shared_ptr<Studio> makeStudio(const QString& mode);
-    void openGift(const QUrl& file);
-    std::optional<QUrl> welcomeGift() const;
-    void recoverGift();
-    void createStatus();
-    void refreshProfile(bool force);
-    void clearCardMorph();
-    bool profileHolding() const;
-    void showEggMenu(QPointF point, bool enabled);
 
-    // The studio's part in the shell (it is absent in play).
-    std::optional<QString> studioMode() const;
-    bool studioFrozen() const;
-    double playbackRate() const;
-    void studioSetup();
-    void studioReady();
-    void studioTick();
+    // Where the shell's features join; each lives in its own file.
+    // The features own their parts (status item, guide), held by
+    // std::unique_ptr here once they exist.
+    void updateSprites();                                  // DesktopSprites.cpp
+    std::optional<bool> spritesHit(QPointF point) const;   // DesktopSprites.cpp
+    void createStatus();                                   // DesktopStatus.cpp
+    void refreshProfile(bool force);                       // DesktopStatus.cpp
+    void clearCardMorph();                                 // DesktopStatus.cpp
+    bool profileHolding() const;                           // DesktopStatus.cpp
+    void showEggMenu(QPointF point, bool enabled);         // DesktopEggMenu.cpp
+    void openGift(const QUrl& file);                       // DesktopGifts.cpp
+    std::optional<QUrl> welcomeGift() const;               // DesktopGifts.cpp
+    void recoverGift();                                    // DesktopGifts.cpp
 
-    SaveFile saving_{SaveFile::location()};
+    std::unique_ptr<MeadowWindow> panel_;
+    MeadowView* view_ = nullptr;  // the panel's content, owned by it
+    WorldPtr w_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Editor> editor_;
+    QTimer* timer_ = nullptr;
+    std::shared_ptr<HeroDisplay> visibleProfile_;
+    QRectF frame_;
+    QPointF pointer_;
+    bool editing_ = false;
+    bool tucked_ = false;
+    bool economical_ = false;
+    QPointF dragOffset_;  // pointer minus the hero's or egg's position at the press
+    double lastTime_ = 0;
+    double debt_ = 0;  // world seconds elapsed but not yet simulated
+    double lastSave_ = 0;
+    int hz_ = 0;
+    bool wasSleeping_ = false;
+    std::unique_ptr<Sprites> sprites_;  // the layer renderer
+    std::unique_ptr<Showcase> lab_;
+    bool giftChosen_ = false;
+    std::weak_ptr<HeroDisplay> profile_;
     bool modal_ = false;
+    std::optional<QUrl> pendingGift_;
+    bool readOnly_ = false;
+    QStringList args_;
+    QString base_;  // the folder that holds the application folder
+
+    ShowcaseMaker makeShowcase_;
+    std::function<double()> uptime_;
+    SaveFile saving_{SaveFile::location()};
     bool takesClicks_ = false;
     std::unique_ptr<Session> session_;
     std::unique_ptr<ScreenWatch> screens_;

@@ -3,35 +3,31 @@
 
 #include "app/Desktop.h"
 #include "app/EditorHands.h"
+#include "simulation/Editor.h"
 #include "app/MeadowWindow.h"
-#include "app/WorldHands.h"
 #include "platform/Screens.h"
 #include "scene/Scene.h"
 
 namespace pq {
 
 void Desktop::setEdit(bool on) {
-    if (w->dragging) {
-        w->dragging = false;
-        settle();
-    }
-    if (eggHeld(*w)) dropEgg(*w);
-    if (editor) cancelStroke(*editor);
-    editing = on;
-    scene->welcome = 0;
-    if (on && tucked) toggleHidden();
+    letGo();
+    if (editor_) cancelStroke(*editor_);
+    editing_ = on;
+    scene_->welcome = 0;
+    if (on && tucked_) toggleHidden();
     fit();
     wantClicks(on);
-    if (panel) {
+    if (panel_) {
         if (on) orderFront();
-        panel->acceptKeys(on);
+        panel_->acceptKeys(on);
     }
     updateSprites();
     markView();
 }
 
 bool Desktop::key(const QKeyEvent& event) {
-    if (!editing) return false;
+    if (!editing_) return false;
     if (event.key() == Qt::Key_Escape) {
         setEdit(false);
         return true;
@@ -40,15 +36,15 @@ bool Desktop::key(const QKeyEvent& event) {
     const bool shift = (event.modifiers() & Qt::ShiftModifier) != 0;
     const int k = event.key();
     if (k == Qt::Key_Z && command) {
-        if (editor) shift ? redo(*editor) : undo(*editor);
+        if (editor_) shift ? redo(*editor_) : undo(*editor_);
     } else if (k == Qt::Key_Q && command) {
         QCoreApplication::quit();
     } else if (k == Qt::Key_H && command) {
         toggleHidden();
     } else if (k >= Qt::Key_1 && k <= Qt::Key_5) {
-        if (editor) {
-            cancelStroke(*editor);
-            chooseTool(*editor, k - Qt::Key_1);
+        if (editor_) {
+            cancelStroke(*editor_);
+            chooseTool(*editor_, k - Qt::Key_1);
         }
     } else {
         return false;
@@ -58,15 +54,15 @@ bool Desktop::key(const QKeyEvent& event) {
 }
 
 void Desktop::toggleHidden() {
-    if (tucked) {
-        tucked = false;
+    if (tucked_) {
+        tucked_ = false;
         orderFront();
         markView();
         adjustRate();
     } else {
         setEdit(false);
-        tucked = true;
-        if (panel) panel->hide();
+        tucked_ = true;
+        if (panel_) panel_->hide();
         store();
         adjustRate();
     }
@@ -74,36 +70,32 @@ void Desktop::toggleHidden() {
 
 void Desktop::adapt() {
     std::optional<QRectF> visible = visibleFrame();
-    if (!visible || *visible == frame) return;
+    if (!visible || *visible == frame_) return;
     // A frame the meadow cannot live in would flatten or flip it for good.
     if (!usable(*visible)) return;
-    if (w->dragging) {
-        w->dragging = false;
-        settle();
-    }
-    if (eggHeld(*w)) dropEgg(*w);
-    frame = *visible;
-    w->resize(frame.width(), frame.height());
-    if (editor) editor = makeEditor(w, toolOf(*editor));
+    letGo();
+    frame_ = *visible;
+    w_->resize(frame_.width(), frame_.height());
+    if (editor_) editor_ = makeEditor(w_, toolOf(*editor_));
     fit();
     markView();
 }
 
 void Desktop::slumber() {
-    dropEgg(*w);
-    wasSleeping = true;
+    w_->dropEgg();
+    wasSleeping_ = true;
     store();
     adjustRate();
 }
 
 void Desktop::wake() {
-    wasSleeping = false;
+    wasSleeping_ = false;
     adapt();
     adjustRate();
 }
 
 void Desktop::orderFront() {
-    if (panel) panel->orderFront();
+    if (panel_) panel_->orderFront();
 }
 
 }  // namespace pq

@@ -1,99 +1,113 @@
 #include "app/Desktop.h"
 #include "app/EditorHands.h"
 #include "app/Gestures.h"
-#include "app/WorldHands.h"
 #include "simulation/Brood.h"
 #include "scene/Scene.h"
 
 namespace pq {
 
 void Desktop::down(QPointF point, bool right) {
-    pointer = point;
-    if (modal_ || scene->morph) return;
+    pointer_ = point;
+    if (modal_ || scene_->morph) return;
 
-    if (!editing && touchesEgg(*w, point) && w->brood && w->brood->egg) {
-        if (right) {
-            // The menu would swallow the release of a hero drag.
-            if (!w->dragging) showEggMenu(point, !readOnly);
-            return;
-        }
-        dragOffset = point - QPointF(w->brood->egg->x, w->brood->egg->y);
-        if (liftEgg(*w)) {
-            scene->hover = false;
-            fit();
-            updateSprites();
-        }
+    if (!editing_ && w_->touchesEgg(point.x(), point.y()) && w_->brood && w_->brood->egg) {
+        pressEgg(point, right);
         return;
     }
-
     if (right) {
-        setEdit(!editing);
+        setEdit(!editing_);
         return;
     }
-
-    if (editing) {
-        if (editor) {
-            const std::optional<int> button = toolbarHit(*w, *editor, pointer, point);
-            if (!button)
-                startStroke(*editor, point);
-            else if (*button >= 0 && *button <= 4)
-                chooseTool(*editor, *button);
-            else if (*button == 5)
-                undo(*editor);
-            else if (*button == 6)
-                redo(*editor);
-            else if (*button == 7)
-                setEdit(false);
-        }
-    } else if (AnimalPtr hero = w->hero(); hero && overHero(point)) {
-        dragOffset = point - QPointF(hero->x, hero->y);
-        grab(*w, hero->x, hero->y);
-        scene->welcome = 0;
-        scene->hover = false;
+    if (editing_) {
+        if (editor_) pressToolbar(point);
+    } else if (AnimalPtr hero = w_->hero(); hero && overHero(point)) {
+        dragOffset_ = point - QPointF(hero->x, hero->y);
+        w_->grab(hero->x, hero->y);
+        scene_->welcome = 0;
+        scene_->hover = false;
         fit();
     }
     markView();
 }
 
+void Desktop::pressEgg(QPointF point, bool right) {
+    if (right) {
+        // The menu would swallow the release of a hero drag.
+        if (!w_->dragging) showEggMenu(point, !readOnly_);
+        return;
+    }
+    dragOffset_ = point - QPointF(w_->brood->egg->x, w_->brood->egg->y);
+    if (w_->liftEgg()) {
+        scene_->hover = false;
+        fit();
+        updateSprites();
+    }
+}
+
+void Desktop::pressToolbar(QPointF point) {
+    const std::optional<int> button = toolbarHit(*w_, *editor_, pointer_, point);
+    if (!button)
+        startStroke(*editor_, point);
+    else if (*button >= 0 && *button <= 4)
+        chooseTool(*editor_, *button);
+    else if (*button == 5)
+        undo(*editor_);
+    else if (*button == 6)
+        redo(*editor_);
+    else if (*button == 7)
+        setEdit(false);
+}
+
 void Desktop::drag(QPointF point) {
-    pointer = point;
-    if (eggHeld(*w)) {
-        carryEgg(*w, point - dragOffset);
+    pointer_ = point;
+    if (w_->holdingEgg()) {
+        const QPointF at = point - dragOffset_;
+        w_->carryEgg(at.x(), at.y());
         markView();
         return;
     }
-    if (w->dragging)
-        carryHero(*w, point.x() - dragOffset.x(), point.y() - dragOffset.y());
-    else if (editing && editor && drawingStroke(*editor))
-        sketchStroke(*editor, point);
+    if (w_->dragging)
+        carryHero(*w_, point.x() - dragOffset_.x(), point.y() - dragOffset_.y());
+    else if (editing_ && editor_ && drawingStroke(*editor_))
+        sketchStroke(*editor_, point);
     markView();
 }
 
 void Desktop::up(QPointF point) {
-    if (eggHeld(*w)) {
+    if (w_->holdingEgg()) {
         drag(point);
-        dropEgg(*w);
+        w_->dropEgg();
         updateSprites();
         markView();
         return;
     }
-    if (w->dragging) {
+    if (w_->dragging) {
         drag(point);
-        w->dragging = false;
+        w_->dragging = false;
         settle();
-    } else if (editing && editor && drawingStroke(*editor)) {
-        finishStroke(*editor, point);
+    } else if (editing_ && editor_ && drawingStroke(*editor_)) {
+        finishStroke(*editor_, point);
     }
     markView();
 }
 
-void Desktop::settle() { pq::settle(*w); }
+void Desktop::settle() { pq::settle(*w_); }
+
+// Whatever the hand holds is let go where it is: a dragged hero settles, a
+// held egg drops.
+void Desktop::letGo() {
+    if (w_->dragging) {
+        w_->dragging = false;
+        settle();
+    }
+    if (w_->holdingEgg()) w_->dropEgg();
+}
 
 bool Desktop::overHero(QPointF point) const {
-    AnimalPtr hero = w->hero();
+    AnimalPtr hero = w_->hero();
     if (!hero) return false;
     if (std::optional<bool> hit = spritesHit(point)) return *hit;
-    return overHeroShape(*w, *hero, point);
+    return overHeroShape(*w_, *hero, point);
 }
 
 }  // namespace pq

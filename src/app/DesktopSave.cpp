@@ -11,18 +11,17 @@
 namespace pq {
 
 void Desktop::persist() {
-    if (lab || readOnly || !editor)
+    if (lab_ || readOnly_ || !editor_)
         throw FileError(FileError::noPermission, "saving is not allowed in this run");
     Save save;
-    save.version = 3;
-    save.world = w;
-    save.brush = toolOf(*editor);
-    save.economical = economical;
+    save.world = w_;
+    save.brush = toolOf(*editor_);
+    save.economical = economical_;
     saving_.persist(save.encode());
 }
 
 void Desktop::store() {
-    if (lab || !editor || readOnly) return;
+    if (lab_ || !editor_ || readOnly_) return;
     try {
         persist();
     } catch (const std::exception& error) {

@@ -9,15 +9,15 @@
 namespace pq {
 
 void Desktop::updateSprites() {
-    if (!view || !scene || !w || !sprites) return;
-    sprites->update(*scene, canvas(), QRectF(0, 0, view->width(), view->height()));
-    const QRegion dirty = sprites->layers.takeDirty(view->height());
-    if (!dirty.isEmpty()) view->update(dirty);
+    if (!view_ || !scene_ || !w_ || !sprites_) return;
+    sprites_->update(*scene_, canvas(), QRectF(0, 0, view_->width(), view_->height()));
+    const QRegion dirty = sprites_->layers.takeDirty(view_->height());
+    if (!dirty.isEmpty()) view_->update(dirty);
 }
 
 std::optional<bool> Desktop::spritesHit(QPointF point) const {
-    if (!sprites) return std::nullopt;
-    return sprites->hit(point);
+    if (!sprites_) return std::nullopt;
+    return sprites_->hit(point);
 }
 
 }  // namespace pq

@@ -7,7 +7,6 @@
 #include "app/MeadowWindow.h"
 #include "app/Rate.h"
 #include "app/Sizing.h"
-#include "app/WorldHands.h"
 #include "platform/Session.h"
 #include "platform/X11.h"
 #include "scene/Scene.h"
@@ -16,127 +15,136 @@
 namespace pq {
 
 namespace {
-constexpr double fixedStep = 1.0 / 60;
 constexpr double longestTick = 0.12;
 constexpr double saveInterval = 15;
 constexpr double morphLength = 2;
 }  // namespace
 
 void Desktop::tick() {
-    if (tucked || wasSleeping || modal_) return;
+    if (tucked_ || wasSleeping_ || modal_) return;
     const double now = uptime();
-    const double dt = within(now - lastTime, 0, longestTick);
-    lastTime = now;
+    const double dt = within(now - lastTime_, 0, longestTick);
+    lastTime_ = now;
 
-    const QPointF previousPointer = pointer;
-    const bool previousHover = scene->hover;
+    const QPointF previousPointer = pointer_;
+    const bool previousHover = scene_->hover;
     follow();
 
-    if (scene->morph) {
-        scene->morph->elapsed += dt;
-        if (scene->morph->elapsed >= morphLength) {
-            scene->morph.reset();
-            clearCardMorph();
-            if (AnimalPtr hero = w->hero()) w->burst(8, Spark::Style::feather, hero->x, hero->y + 28, 0.8);
-        }
-        if (fullFrame()) markView();
-    } else if (lab && studioFrozen()) {
-        if (scene->hover != previousHover || (editing && pointer != previousPointer)) markView();
+    if (scene_->morph) {
+        advanceMorph(dt);
+    } else if (lab_ && lab_->frozen()) {
+        if (scene_->hover != previousHover || (editing_ && pointer_ != previousPointer)) markView();
     } else {
-        const double rate = lab ? playbackRate() : 1;
-        debt += dt * rate;
-        while (debt >= fixedStep) {
-            w->step(fixedStep);
-            debt -= fixedStep;
-        }
-        scene->welcome = std::max(scene->welcome - dt, 0.0);
-        fit();
-        if (fullFrame()) markView();
+        stepWorld(dt);
     }
 
     updateSprites();
-    if (visibleProfile) refreshProfile(scene->morph.has_value());
-    if (now - lastSave >= saveInterval && !lab && !w->dragging && !eggHeld(*w)) {
+    if (visibleProfile_) refreshProfile(scene_->morph.has_value());
+    if (now - lastSave_ >= saveInterval && !lab_ && !w_->dragging && !w_->holdingEgg()) {
         store();
-        lastSave = now;
+        lastSave_ = now;
     }
-    if (lab) studioTick();
+    if (lab_) lab_->tick(*this);
     adjustRate();
+}
+
+// A running species change holds the world still; its end bursts feathers.
+void Desktop::advanceMorph(double dt) {
+    scene_->morph->elapsed += dt;
+    if (scene_->morph->elapsed >= morphLength) {
+        scene_->morph.reset();
+        clearCardMorph();
+        if (AnimalPtr hero = w_->hero()) w_->burst(8, Spark::Style::feather, hero->x, hero->y + 28, 0.8);
+    }
+    if (fullFrame()) markView();
+}
+
+// Real time, times the studio's rate, simulated in fixed steps; the rest
+// waits in the debt for the next tick.
+void Desktop::stepWorld(double dt) {
+    const double rate = lab_ ? lab_->playbackRate(*w_) : 1;
+    debt_ += dt * rate;
+    while (debt_ >= World::fixedStep) {
+        w_->step(World::fixedStep);
+        debt_ -= World::fixedStep;
+    }
+    scene_->welcome = std::max(scene_->welcome - dt, 0.0);
+    fit();
+    if (fullFrame()) markView();
 }
 
 void Desktop::adjustRate() {
     Liveliness extra;
-    extra.morphing = scene && scene->morph.has_value();
+    extra.morphing = scene_ && scene_->morph.has_value();
     extra.holding = profileHolding();
-    extra.stroke = editor && drawingStroke(*editor);
-    extra.studio = studioMode();
-    const bool low = economical || (session_ && session_->lowPower());
-    const int rate = tickRate(w && lively(*w, extra), low, tucked || wasSleeping);
-    if (rate == hz) return;
-    if (timer) timer->stop();
-    hz = rate;
+    extra.stroke = editor_ && drawingStroke(*editor_);
+    extra.studio = lab_ && lab_->keepsLively();
+    const bool low = economical_ || (session_ && session_->lowPower());
+    const int rate = tickRate(w_ && lively(*w_, extra), low, tucked_ || wasSleeping_);
+    if (rate == hz_) return;
+    if (timer_) timer_->stop();
+    hz_ = rate;
     if (rate == 0) return;
-    lastTime = uptime();
-    if (timer) timer->deleteLater();
-    timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(static_cast<int>(std::lround(1000.0 / rate)));
-    connect(timer, &QTimer::timeout, this, [this] { tick(); });
-    timer->start();
+    lastTime_ = uptime();
+    if (timer_) timer_->deleteLater();
+    timer_ = new QTimer(this);
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(static_cast<int>(std::lround(1000.0 / rate)));
+    connect(timer_, &QTimer::timeout, this, [this] { tick(); });
+    timer_->start();
 }
 
 bool Desktop::canvas() const {
-    return editing || (w && (w->legacy.has_value() || !w->stones.empty()));
+    return editing_ || (w_ && (w_->legacy.has_value() || !w_->stones.empty()));
 }
 
 void Desktop::fit() {
-    if (!w) return;
-    const bool full = editing || lab || w->dragging || eggHeld(*w);
-    const double h = panelHeight(*w, frame.height(), full);
-    const QRect wanted(qRound(frame.x()), qRound(frame.y() + frame.height() - h), qRound(frame.width()),
+    if (!w_) return;
+    const bool full = editing_ || lab_ || w_->dragging || w_->holdingEgg();
+    const double h = panelHeight(*w_, frame_.height(), full);
+    const QRect wanted(qRound(frame_.x()), qRound(frame_.y() + frame_.height() - h), qRound(frame_.width()),
                        qRound(h));
-    if (!panel || panel->geometry() == wanted) return;
-    panel->setGeometry(wanted);
-    panel->update();
+    if (!panel_ || panel_->geometry() == wanted) return;
+    panel_->setGeometry(wanted);
+    panel_->update();
 }
 
 // Hover and click-through, once a tick: where the pointer is and whether
 // the panel takes the clicks there.
 void Desktop::follow() {
     bool buttonDown = true;
-    if (panel) {
+    if (panel_) {
         const PointerSample sample = pq::pointer();
-        const QPoint local = sample.position - panel->pos();
-        pointer = QPointF(local.x(), panel->height() - local.y());
+        const QPoint local = sample.position - panel_->pos();
+        pointer_ = QPointF(local.x(), panel_->height() - local.y());
         buttonDown = sample.leftDown;
     }
     // A release that never reached us (another window grabbed the pointer)
     // must still end the gesture, or the panel would keep every click.
-    if (!buttonDown && (w->dragging || eggHeld(*w))) up(pointer);
+    if (!buttonDown && (w_->dragging || w_->holdingEgg())) up(pointer_);
 
-    const std::optional<QString> mode = studioMode();
-    const bool active = !lab || mode == "input";
-    const bool held = eggHeld(*w);
-    const bool blocked = !active || scene->morph || editing || w->dragging || held;
-    const bool overEgg = !blocked && touchesEgg(*w, pointer);
+    const bool active = !lab_ || lab_->pointerActs();
+    const bool held = w_->holdingEgg();
+    const bool blocked = !active || scene_->morph || editing_ || w_->dragging || held;
+    const bool overEgg = !blocked && w_->touchesEgg(pointer_.x(), pointer_.y());
     bool hover = false;
-    if (lab && mode == "hover")
+    if (lab_ && lab_->heroAlwaysHovered())
         hover = true;
     else if (!blocked && !overEgg)
-        hover = overHero(pointer);
-    scene->hover = hover;
-    wantClicks(editing || w->dragging || held || overEgg || hover);
+        hover = overHero(pointer_);
+    scene_->hover = hover;
+    wantClicks(editing_ || w_->dragging || held || overEgg || hover);
 }
 
 void Desktop::wantClicks(bool take) {
     if (take == takesClicks_) return;
     takesClicks_ = take;
-    if (panel) panel->takeClicks(take);
+    if (panel_) panel_->takeClicks(take);
 }
 
 // On the layer path the layers mark what changed themselves.
 void Desktop::markView() {
-    if (view && fullFrame()) view->update();
+    if (view_ && fullFrame()) view_->update();
 }
 
 }  // namespace pq

@@ -8,8 +8,8 @@ namespace {
 Point at(QPointF point) { return Point{point.x(), point.y()}; }
 }  // namespace
 
-std::shared_ptr<Editor> makeEditor(const WorldPtr& world, int64_t tool) {
-    auto editor = std::make_shared<Editor>(world);
+std::unique_ptr<Editor> makeEditor(const WorldPtr& world, int64_t tool) {
+    auto editor = std::make_unique<Editor>(world);
     editor->tool = brushNumbered(tool).value_or(Brush::grass);
     return editor;
 }

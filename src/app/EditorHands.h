@@ -15,7 +15,7 @@ namespace pq {
 
 class Editor;
 
-std::shared_ptr<Editor> makeEditor(const WorldPtr& world, int64_t tool);
+std::unique_ptr<Editor> makeEditor(const WorldPtr& world, int64_t tool);
 int64_t toolOf(const Editor& editor);
 void chooseTool(Editor& editor, int64_t brush);
 void startStroke(Editor& editor, QPointF point);  // start and sketch at the point

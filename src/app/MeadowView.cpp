@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/Desktop.h"
+#include "app/Shell.h"
 #include "app/EditorHands.h"
 #include "painting/Context.h"
 #include "scene/Scene.h"
@@ -24,12 +24,12 @@ void MeadowView::paintEvent(QPaintEvent* event) {
 }
 
 void MeadowView::render(QPainter& ctx, const QRegion& dirty) const {
-    if (!game || !game->scene) return;
+    if (!game || !game->scene()) return;
     ctx.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& rect : dirty) ctx.fillRect(rect, Qt::transparent);
     ctx.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!game->fullFrame()) {
-        if (game->sprites) game->sprites->layers.composite(ctx, height(), dirty, devicePixelRatioF());
+        if (const Sprites* sprites = game->sprites()) sprites->layers.composite(ctx, height(), dirty, devicePixelRatioF());
         return;
     }
 
@@ -37,13 +37,13 @@ void MeadowView::render(QPainter& ctx, const QRegion& dirty) const {
     Context context(ctx, h);
     const QRect box = dirty.boundingRect();
     const QRectF area(box.x(), h - box.y() - box.height(), box.width(), box.height());
-    if (game->editing) {
+    if (game->editing()) {
         context.setFill(colour(0x112E37, 0.1));
         context.fillRect(area);
     }
-    game->scene->draw(context, area);
-    if (game->editing && game->editor && game->w)
-        renderToolbar(context, *game->w, *game->editor, game->pointer);
+    game->scene()->draw(context, area);
+    if (game->editing() && game->editor() && game->world())
+        renderToolbar(context, *game->world(), *game->editor(), game->pointer());
 }
 
 }  // namespace pq

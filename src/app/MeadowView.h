@@ -7,14 +7,14 @@
 
 namespace pq {
 
-class Desktop;
+class Shell;
 
 class MeadowView : public QWidget {
     Q_OBJECT
 public:
     explicit MeadowView(QWidget* parent = nullptr);
 
-    Desktop* game = nullptr;
+    const Shell* game = nullptr;
 
     // One frame into any paint device of the view's size (y down, as Qt's).
     void render(QPainter& ctx, const QRegion& dirty) const;

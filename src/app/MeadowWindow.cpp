@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "app/Desktop.h"
+#include "app/Shell.h"
 #include "platform/X11.h"
 
 namespace pq {

@@ -1,7 +1,7 @@
 #pragma once
 // The meadow panel: a frameless, transparent, always-on-top tool window on
-// every workspace that lets clicks fall through except where the Desktop
-// says. It routes mouse and key events to the Desktop and decides nothing.
+// every workspace that lets clicks fall through except where the shell
+// says. It routes mouse and key events to the shell and decides nothing.
 #include <QWidget>
 #include <memory>
 
@@ -9,7 +9,7 @@
 
 namespace pq {
 
-class Desktop;
+class Shell;
 
 class MeadowWindow : public QWidget {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     // A panel over the rectangle (global pixels), taking no clicks yet.
     explicit MeadowWindow(const QRect& content);
 
-    Desktop* game = nullptr;
+    Shell* game = nullptr;  // none for the studio's backdrop
 
     // Shown above the other windows, on every workspace, without taking focus.
     void orderFront();

@@ -10,8 +10,7 @@ bool lively(const World& world, const Liveliness& extra) {
     if (brood && brood->egg && brood->egg->place() == Egg::Place::falling) return true;
     if (extra.morphing || extra.holding) return true;
     if (brood && brood->egg && brood->egg->place() == Egg::Place::held) return true;
-    if (extra.studio && (*extra.studio == "weave" || *extra.studio == "growth" || *extra.studio == "nextlife"))
-        return true;
+    if (extra.studio) return true;
     if (brood) {
         switch (brood->act) {
             case BroodAct::seek: case BroodAct::haul: case BroodAct::carry: case BroodAct::shock:

@@ -2,10 +2,7 @@
 // The tick rate: fast while anything moves or is handled, slow when the
 // meadow is calm, lower in the economical or low-power setting, and none
 // while the meadow cannot be seen.
-#include <optional>
-#include <QString>
-
-#include "scene/Scene.h"
+#include "simulation/World.h"
 
 namespace pq {
 
@@ -13,7 +10,7 @@ struct Liveliness {
     bool morphing = false;       // a species change runs
     bool holding = false;        // the profile card's press-and-hold timer runs
     bool stroke = false;         // an edit stroke is being drawn
-    std::optional<QString> studio;  // the studio's mode
+    bool studio = false;         // the studio's mode keeps the lively rate
 };
 
 bool lively(const World& world, const Liveliness& extra);

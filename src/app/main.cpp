@@ -1,35 +1,18 @@
-// The entry point: the application object and the one Desktop.
+// The entry point: the application object, the one Desktop and, on
+// request, the studio beside it.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/Arguments.h"
 #include "app/Desktop.h"
 #include "app/SaveFile.h"
 #include "platform/Instance.h"
 #include "platform/QuitSignals.h"
 #include "platform/X11.h"
-
-namespace {
-
-// The files named on the command line, as absolute paths; the studio's
-// mode name is not one.
-QStringList namedFiles(const QStringList& args) {
-    QStringList files;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == "--studio") {
-            ++i;
-            continue;
-        }
-        if (!args[i].startsWith('-')) files << QFileInfo(args[i]).absoluteFilePath();
-    }
-    return files;
-}
-
-}  // namespace
+#include "studio/Studio.h"
 
 int main(int argc, char** argv) {
     pq::preferX11();
@@ -49,13 +32,14 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Files are named among the arguments Qt left, so an option's value is none.
-    const QStringList files = namedFiles(QApplication::arguments());
-    const qsizetype studio = args.indexOf("--studio");
+    const QStringList files = pq::namedFiles(QApplication::arguments());
     // Studio runs stand beside a running meadow and beside each other.
     pq::Instance instance(pq::SaveFile::location().parent_path());
-    if (!(studio >= 0 && studio + 1 < args.size()) && !instance.claim(files)) return 0;
+    if (!pq::studioMode(args) && !instance.claim(files)) return 0;
 
-    pq::Desktop desktop(args);
+    pq::Desktop desktop(args, [](const std::string& mode, const QRectF& frame) {
+        return std::make_unique<pq::Studio>(mode, frame);
+    });
     QObject::connect(&instance, &pq::Instance::reopen, &desktop, [&desktop] { desktop.reopen(); });
     QObject::connect(&instance, &pq::Instance::open, &desktop, [&desktop](const QStringList& paths) {
         QList<QUrl> urls;

@@ -82,6 +82,7 @@ public:
     void spark(Spark::Style style, double x, double y);
 
     // --- The step: dt is a fixed 1/60 s in play ---
+    static constexpr double fixedStep = 1.0 / 60;
     void step(double dt);
 
     // --- Creation and resizing ---

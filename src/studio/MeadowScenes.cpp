@@ -10,7 +10,6 @@ namespace pq {
 
 namespace {
 
-constexpr double fixedStep = 1.0 / 60;
 constexpr double right = 1;
 constexpr double left = -1;
 
@@ -53,7 +52,7 @@ LedgePtr append(World& world, double x, double end, double y, bool rock) {
 }
 
 void steps(World& world, int n) {
-    for (int i = 0; i < n; ++i) world.step(fixedStep);
+    for (int i = 0; i < n; ++i) world.step(World::fixedStep);
 }
 
 void flying(Animal& hero, double y, int64_t to, double aim) {

@@ -1,12 +1,65 @@
 #include "studio/Modes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "simulation/Brood.h"
 #include "simulation/World.h"
 
 namespace pq {
+
+namespace {
+
+ModeTraits input() {
+    ModeTraits traits;
+    traits.backdropLevel = 118;
+    traits.runLength = 120;
+    traits.pointerActs = true;
+    return traits;
+}
+
+ModeTraits hovered() {
+    ModeTraits traits;
+    traits.heroHovered = true;
+    return traits;
+}
+
+ModeTraits lively(Playback playback) {
+    ModeTraits traits;
+    traits.lively = true;
+    traits.playback = playback;
+    return traits;
+}
+
+ModeTraits played(Playback playback) {
+    ModeTraits traits;
+    traits.playback = playback;
+    return traits;
+}
+
+const std::array<std::pair<std::string_view, ModeTraits>, 6>& table() {
+    static const std::array<std::pair<std::string_view, ModeTraits>, 6> rows{{
+        {"input", input()},
+        {"hover", hovered()},
+        {"growth", lively(Playback::growth)},
+        {"nextlife", lively(Playback::growth)},
+        {"weave", lively(Playback::weave)},
+        {"talents", played(Playback::reel)},
+    }};
+    return rows;
+}
+
+}  // namespace
+
+const ModeTraits& traitsOf(const std::string& mode) {
+    static const ModeTraits others;
+    for (const auto& [name, traits] : table())
+        if (name == mode) return traits;
+    return others;
+}
 
 QRectF narrowStage(const QRectF& frame) {
     const double width = std::min(frame.width(), 1024.0);
@@ -17,19 +70,24 @@ QRectF narrowStage(const QRectF& frame) {
     return QRectF(std::floor(middle.x() - width * 0.5), std::ceil(middle.y() - height * 0.5), width, height);
 }
 
-int backdropLevel(const std::string& mode) { return mode == "input" ? 118 : 26; }
+int backdropLevel(const std::string& mode) { return traitsOf(mode).backdropLevel; }
 
-double runLength(const std::string& mode) { return mode == "input" ? 120 : 30; }
+double runLength(const std::string& mode) { return traitsOf(mode).runLength; }
 
 double playbackRate(const std::string& mode, const World& world, int reelIndex) {
     const bool egg = world.brood && world.brood->egg;
-    if (mode == "growth" || mode == "nextlife") {
-        if (egg) return 1;
-        if (!world.growthMeals || *world.growthMeals >= 4) return 1.5;
-        return 3.3;
+    switch (traitsOf(mode).playback) {
+        case Playback::growth:
+            if (egg) return 1;
+            if (world.growthStage() == 2) return 1.5;  // grown up, or no growth counted
+            return 3.3;
+        case Playback::weave:
+            return egg ? 1 : 4;
+        case Playback::reel:
+            return reelIndex == 3 ? 2 : 1;
+        case Playback::steady:
+            break;
     }
-    if (mode == "weave" && !egg) return 4;
-    if (mode == "talents" && reelIndex == 3) return 2;
     return 1;
 }
 

@@ -1,16 +1,36 @@
 #pragma once
-// What the studio's mode name decides on its own: the stage, the window
-// levels, how long a run lasts and how fast its world plays. Pure rules,
-// read by the studio controller; nothing here touches a window.
+// What the studio's mode name decides on its own, as one table: the stage,
+// the window levels, how long a run lasts, how fast its world plays and how
+// the shell treats the pointer and the timer. Pure rules, read by the studio
+// controller; nothing here touches a window.
 #include <QRectF>
 #include <string>
+
+#include "app/Showcase.h"
 
 namespace pq {
 
 class World;
 
-// The studio's seed, for start-up's world and for each fresh scene.
-inline constexpr unsigned long long studioSeed = 142;
+// How a mode's running world is played back.
+enum class Playback {
+    steady,  // real time
+    growth,  // faster until the next growth step, real time with an egg
+    weave,   // fast until an egg exists
+    reel,    // faster in the reel's fourth scene
+};
+
+// One row of the mode table; every name not in it gets the defaults.
+struct ModeTraits {
+    int backdropLevel = 26;        // the meadow panel sits one above it
+    double runLength = 30;         // seconds after ready before the run quits
+    bool lively = false;           // the timer keeps the lively rate
+    bool pointerActs = false;      // the pointer acts on the hero and egg
+    bool heroHovered = false;      // the hero counts as hovered
+    Playback playback = Playback::steady;
+};
+
+const ModeTraits& traitsOf(const std::string& mode);
 
 // The frame (screen pixels, y down) narrowed to a stage of at most 1024 by
 // 456 points centred in it.

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "app/Desktop.h"
 #include "app/MeadowWindow.h"
+#include "app/Shell.h"
 #include "scene/Caption.h"
 #include "scene/Scene.h"
 #include "simulation/World.h"
@@ -31,12 +31,11 @@ void printLine(const std::string& line) {
 
 }  // namespace
 
-Studio::Studio(std::string name, QRectF& frame)
-    : mode(std::move(name)), terminate([] { QCoreApplication::quit(); }) {
-    frame = narrowStage(frame);
-    backdrop = std::make_unique<MeadowWindow>(frame.toRect());
+Studio::Studio(std::string name, const QRectF& frame)
+    : mode(std::move(name)), terminate([] { QCoreApplication::quit(); }), stage_(narrowStage(frame)) {
+    backdrop = std::make_unique<MeadowWindow>(stage_.toRect());
     backdrop->setWindowTitle("Pebblequill Studio");
-    paper = new Wallpaper(QRect(0, 0, static_cast<int>(frame.width()), static_cast<int>(frame.height())),
+    paper = new Wallpaper(QRect(0, 0, static_cast<int>(stage_.width()), static_cast<int>(stage_.height())),
                           backdrop.get());
     auto* layout = new QVBoxLayout(backdrop.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,57 +48,64 @@ Studio::Studio(std::string name, QRectF& frame)
 
 Studio::~Studio() = default;
 
-void Studio::setup(Desktop& desktop) {
-    clearStage(*desktop.w);
+const ModeTraits& Studio::traits() const { return traitsOf(mode); }
+
+void Studio::setup(Shell& shell) {
+    clearStage(*shell.world());
     panelLevel = level + 1;
     // A window manager raises a window that is clicked: the panel goes back
     // above the backdrop after every press that reached the sky.
     QObject::disconnect(paper, &Wallpaper::pressed, nullptr, nullptr);
-    QObject::connect(paper, &Wallpaper::pressed, paper, [this, &desktop] { restack(desktop); });
-    if (setupNewLife(desktop, *paper)) return;
-    if (setupBrood(desktop)) return;
-    const Staging staging = stageOpenMeadow(*desktop.w, *desktop.editor, mode);
+    QObject::connect(paper, &Wallpaper::pressed, paper, [this, &shell] { restack(shell); });
+    if (setupNewLife(shell, *paper)) return;
+    if (setupBrood(shell)) return;
+    const Staging staging = stageOpenMeadow(*shell.world(), *shell.editor(), mode);
     if (!staging.freeze) freeze = false;
     if (staging.panelLevel) panelLevel = *staging.panelLevel;
-    restack(desktop);
+    restack(shell);
 }
 
-void Studio::ready(Desktop& desktop) {
-    if (mode == "tools") {
-        desktop.editing = true;
-        if (desktop.panel) desktop.panel->takeClicks(true);
-    }
-    started = desktop.uptime();
-    report(desktop);
+void Studio::ready(Shell& shell) {
+    if (mode == "tools") shell.setEditingFlag();
+    started = shell.uptime();
+    report(shell);
 }
 
-void Studio::tick(Desktop& desktop) {
-    const double now = desktop.uptime();
+void Studio::tick(Shell& shell) {
+    const double now = shell.uptime();
     if (started <= 0) return;
     const double elapsed = now - started;
     if (elapsed > runLength(mode)) {
         terminate();
         return;
     }
-    playNewLife(desktop, elapsed);
-    if (mode == "story") story(desktop);
+    playNewLife(shell, elapsed);
+    if (mode == "story") story(shell);
     if (mode == "input" && now - lastPoll > pollInterval) {
-        report(desktop);
+        report(shell);
         lastPoll = now;
     }
 }
 
 double Studio::playbackRate(const World& world) const { return pq::playbackRate(mode, world, reelIndex); }
+bool Studio::keepsLively() const { return traits().lively; }
+bool Studio::pointerActs() const { return traits().pointerActs; }
+bool Studio::heroAlwaysHovered() const { return traits().heroHovered; }
+
+void Studio::menuOpening(Shell& shell) {
+    menus += 1;
+    report(shell);
+}
 
 // The scenes of growth, new life, talents and brood come with their own
 // builders; until then their names get the default meadow.
-bool Studio::setupNewLife(Desktop&, Wallpaper&) { return false; }
-bool Studio::setupBrood(Desktop&) { return false; }
-void Studio::playNewLife(Desktop&, double) {}
+bool Studio::setupNewLife(Shell&, Wallpaper&) { return false; }
+bool Studio::setupBrood(Shell&) { return false; }
+void Studio::playNewLife(Shell&, double) {}
 
-void Studio::story(Desktop& desktop) {
-    World& world = *desktop.w;
-    if (!dropped && dropOnHero(world, *desktop.editor)) dropped = true;
+void Studio::story(Shell& shell) {
+    World& world = *shell.world();
+    if (!dropped && dropOnHero(world, *shell.editor())) dropped = true;
     if (!renewed && world.generation > 1) {
         world.nextTrip = world.now + 0.9;
         renewed = true;
@@ -107,35 +113,36 @@ void Studio::story(Desktop& desktop) {
     }
 }
 
-void Studio::restack(Desktop& desktop) {
-    if (!desktop.panel || !desktop.panel->isVisible() || level >= panelLevel) return;
+void Studio::restack(Shell& shell) {
+    const MeadowWindow* panel = shell.panel();
+    if (!panel || !panel->isVisible() || level >= panelLevel) return;
     backdrop->raise();
-    desktop.panel->raise();
+    shell.raisePanel();
 }
 
-PanelFacts Studio::facts(const Desktop& desktop) const {
+PanelFacts Studio::facts(const Shell& shell) const {
     PanelFacts facts;
-    const MeadowWindow& panel = *desktop.panel;
+    const MeadowWindow& panel = *shell.panel();
     facts.active = QGuiApplication::applicationState() == Qt::ApplicationActive;
     facts.key = panel.isActiveWindow();
     facts.pass = !panel.takesClicks();
-    facts.drawing = desktop.editing;
+    facts.drawing = shell.editing();
     const QScreen* screen = QGuiApplication::primaryScreen();
     placePanel(facts, panel.geometry(), screen ? std::optional<QRect>(screen->geometry()) : std::nullopt);
     facts.window = static_cast<int64_t>(panel.winId());
     facts.clicks = paper->clicks;
     facts.menus = menus;
     facts.mode = mode;
-    if (const AnimalPtr hero = desktop.w->hero()) {
-        const Scene& scene = *desktop.scene;
+    if (const AnimalPtr hero = shell.world()->hero()) {
+        const Scene& scene = *shell.scene();
         CaptionState state{scene.morph.has_value(), scene.hover, scene.welcome};
-        facts.caption = captionText(*desktop.w, *hero, state).value_or("");
+        facts.caption = captionText(*shell.world(), *hero, state).value_or("");
     }
     return facts;
 }
 
-void Studio::report(Desktop& desktop) {
-    const std::optional<std::string> line = stateLine(*desktop.w, *desktop.editor, facts(desktop));
+void Studio::report(Shell& shell) {
+    const std::optional<std::string> line = stateLine(*shell.world(), *shell.editor(), facts(shell));
     if (!line || *line == last) return;
     last = *line;
     printLine(*line);

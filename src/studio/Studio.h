@@ -1,28 +1,31 @@
 #pragma once
 // The scripted showcase: a narrowed stage over a painted backdrop, one scene
 // per mode on the studio's seed, timed actions, state lines on standard
-// output and a quit of its own. Held by the Desktop for the whole run and
-// driven by its start-up and tick; it never touches the save file.
+// output and a quit of its own. Made by the entry point and held by the
+// Desktop for the whole run, which drives it as its Showcase; it reaches the
+// shell only through the Shell and never touches the save file.
 #include <QRectF>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/Showcase.h"
+
 namespace pq {
 
-class Desktop;
 class MeadowWindow;
 class Wallpaper;
 class World;
+struct ModeTraits;
 struct PanelFacts;
 
-class Studio {
+class Studio : public Showcase {
 public:
-    // Narrows the frame in place to the stage and opens the backdrop behind
-    // where the meadow panel will be.
-    Studio(std::string mode, QRectF& frame);
-    ~Studio();
+    // Narrows the frame to the stage and opens the backdrop behind where the
+    // meadow panel will be.
+    Studio(std::string mode, const QRectF& frame);
+    ~Studio() override;
     Studio(const Studio&) = delete;
     Studio& operator=(const Studio&) = delete;
 
@@ -44,25 +47,36 @@ public:
     // Asks the application to end; replaceable so that the tick can be tested.
     std::function<void()> terminate;
 
-    void setup(Desktop& desktop);
-    void ready(Desktop& desktop);
-    void tick(Desktop& desktop);
-    double playbackRate(const World& world) const;
+    // --- The Showcase ---
+    QRectF stage() const override { return stage_; }
+    void setup(Shell& shell) override;
+    void ready(Shell& shell) override;
+    void tick(Shell& shell) override;
+    bool frozen() const override { return freeze; }
+    double playbackRate(const World& world) const override;
+    bool keepsLively() const override;
+    bool pointerActs() const override;
+    bool heroAlwaysHovered() const override;
+    void menuOpening(Shell& shell) override;
+
     // Prints the state line when it differs from the last one.
-    void report(Desktop& desktop);
+    void report(Shell& shell);
 
     // The scenes of growth and new life, and of talents and brood; each
     // stages its own modes and answers whether it did.
-    bool setupNewLife(Desktop& desktop, Wallpaper& wallpaper);
-    bool setupBrood(Desktop& desktop);
-    void playNewLife(Desktop& desktop, double elapsed);
+    bool setupNewLife(Shell& shell, Wallpaper& wallpaper);
+    bool setupBrood(Shell& shell);
+    void playNewLife(Shell& shell, double elapsed);
 
     // Window levels as raise order: the backdrop, then the panel above it.
-    void restack(Desktop& desktop);
+    void restack(Shell& shell);
 
 private:
-    void story(Desktop& desktop);
-    PanelFacts facts(const Desktop& desktop) const;
+    void story(Shell& shell);
+    PanelFacts facts(const Shell& shell) const;
+    const ModeTraits& traits() const;
+
+    QRectF stage_;
 };
 
 }  // namespace pq

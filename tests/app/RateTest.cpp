@@ -17,10 +17,10 @@ TEST(TickRate, FollowsLivelinessPowerAndVisibility) {
 TEST(Lively, WhileAnythingMovesOrIsHandled) {
     World world(1440, 900, 7, false);
     EXPECT_FALSE(lively(world, {}));
-    EXPECT_TRUE(lively(world, {.morphing = true, .holding = false, .stroke = false, .studio = {}}));
-    EXPECT_TRUE(lively(world, {.morphing = false, .holding = false, .stroke = true, .studio = {}}));
-    EXPECT_TRUE(lively(world, {.studio = QString("growth")}));
-    EXPECT_FALSE(lively(world, {.studio = QString("input")}));
+    EXPECT_TRUE(lively(world, {.morphing = true, .holding = false, .stroke = false, .studio = false}));
+    EXPECT_TRUE(lively(world, {.morphing = false, .holding = false, .stroke = true, .studio = false}));
+    EXPECT_TRUE(lively(world, {.studio = true}));
+    EXPECT_FALSE(lively(world, {.studio = false}));
 
     world.brood = std::make_shared<Brood>();
     for (BroodAct act : {BroodAct::dig, BroodAct::build, BroodAct::guardEgg, BroodAct::lay}) {

@@ -23,6 +23,15 @@ TEST(Modes, InputRunsLongerOnHigherWindows) {
     EXPECT_EQ(runLength("meadow"), 30);
 }
 
+TEST(Modes, TheTableSaysHowTheShellTreatsEachMode) {
+    for (const char* mode : {"weave", "growth", "nextlife"}) EXPECT_TRUE(traitsOf(mode).lively) << mode;
+    EXPECT_FALSE(traitsOf("input").lively);
+    EXPECT_TRUE(traitsOf("input").pointerActs);
+    EXPECT_FALSE(traitsOf("story").pointerActs);
+    EXPECT_TRUE(traitsOf("hover").heroHovered);
+    EXPECT_FALSE(traitsOf("input").heroHovered);
+}
+
 TEST(Modes, PlaybackRateFirstMatchWins) {
     studio::Stage stage;
     World& w = *stage.world;

@@ -1,0 +1,14 @@
+// Where the status item and its profile card join the shell: start-up
+// builds the item, the tick refreshes an open card, ends its morph and asks
+// whether its press-and-hold timer runs.
+#include "app/Desktop.h"
+
+namespace pq {
+
+// Until they are built there is no status item and no card.
+void Desktop::createStatus() {}
+void Desktop::refreshProfile(bool) {}
+void Desktop::clearCardMorph() {}
+bool Desktop::profileHolding() const { return false; }
+
+}  // namespace pq
