@@ -8,7 +8,7 @@
 #include "gifts/GiftFile.h"
 #include "gifts/GiftTransfer.h"
 #include "gifts/Sha256.h"
-#include "platform/RandomId.h"
+#include "gifts/GiftId.h"
 #include "simulation/Brood.h"
 #include "simulation/World.h"
 

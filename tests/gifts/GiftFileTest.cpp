@@ -8,7 +8,7 @@
 #include "gifts/GiftError.h"
 #include "gifts/GiftFile.h"
 #include "gifts/Sha256.h"
-#include "platform/RandomId.h"
+#include "gifts/GiftId.h"
 
 using namespace pq;
 using namespace pq::test;
