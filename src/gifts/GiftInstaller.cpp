@@ -11,7 +11,7 @@
 
 #include "gifts/GiftFile.h"
 #include "gifts/Manifest.h"
-#include "platform/RandomId.h"
+#include "gifts/GiftId.h"
 
 extern char** environ;
 

@@ -14,7 +14,7 @@
 #include "gifts/GiftInstaller.h"
 #include "gifts/Manifest.h"
 #include "gifts/Sha256.h"
-#include "platform/RandomId.h"
+#include "gifts/GiftId.h"
 
 using namespace pq;
 using namespace pq::test;
