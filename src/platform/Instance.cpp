@@ -121,8 +121,8 @@ bool Instance::claim(const QStringList& files) {
             std::fprintf(stderr, "pebblequill: another copy is already running for this user\n");
         return false;
     }
-    // Without the lock only the socket can tell whether a copy runs.
-    if (held == Lock::unavailable && !name.isEmpty() && forward(name, files, 0)) return false;
+    // A copy that could not take the lock may still answer on the socket.
+    if (!name.isEmpty() && forward(name, files, 0)) return false;
     if (!name.isEmpty()) listen(name);
     return true;  // without a safe folder for the socket: run, but take no requests
 }
