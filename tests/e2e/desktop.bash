@@ -87,3 +87,10 @@ value() { sed -n "s/.*\"$2\":\\([^,}]*\\).*/\\1/p" <<<"$1"; }
 
 # A state line without the keys that belong to the platform.
 masked() { sed -E 's/"(active|key)":(true|false)/"\1":_/g; s/"window":[0-9]+/"window":_/' <<<"$1"; }
+
+# shot NAME: a picture of the whole screen as $SHOTS/NAME.png, for review.
+shot() {
+  [[ -n "${SNAP:-}" && -n "${SHOTS:-}" ]] || return 0
+  mkdir -p "$SHOTS"
+  "$SNAP" "$SHOTS/$1.png" >/dev/null 2>&1 || echo "note: no picture $1" >&2
+}
