@@ -33,11 +33,13 @@ Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double 
     return layer;
 }
 
-void Layers::show(Layer& layer, const QImage& image, bool smooth) {
-    if (!layer.contents.isNull() && layer.contents.cacheKey() == image.cacheKey() && layer.smooth == smooth)
+void Layers::show(Layer& layer, const QImage& image, bool smooth, const QRectF& inset) {
+    if (!layer.contents.isNull() && layer.contents.cacheKey() == image.cacheKey() && layer.smooth == smooth &&
+        layer.inset == inset)
         return;
     layer.contents = image;
     layer.smooth = smooth;
+    layer.inset = inset;
     dirty(layer.frame);
 }
 
@@ -103,11 +105,11 @@ void Layers::composite(QPainter& painter, double viewHeight, const QRegion& regi
     painter.save();
     painter.setClipRegion(region);
     for (const Layer* layer : order) {
-        const QRectF target = down(layer->frame, viewHeight);
+        const QRectF target = down(layer->area(), viewHeight);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, layer->smooth && pixelRatio < 2);
         if (layer->mirror != 1) {
             painter.save();
-            const double cx = target.center().x();
+            const double cx = down(layer->frame, viewHeight).center().x();
             painter.translate(cx, 0);
             painter.scale(layer->mirror, 1);
             painter.translate(-cx, 0);

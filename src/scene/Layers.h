@@ -47,6 +47,13 @@ struct Layer {
     double mirror = 1;     // horizontal scale about the frame's centre
     QImage contents;       // shared; none until the first picture
     bool smooth = false;   // painted at 2 pixels a point
+    // Where the picture lies, from the frame's bottom-left corner, when it
+    // covers only part of the frame (a trimmed pose); empty: the whole frame.
+    QRectF inset;
+
+    QRectF area() const {
+        return inset.isEmpty() ? frame : inset.translated(frame.x(), frame.y());
+    }
 };
 
 class Layers {
@@ -55,7 +62,7 @@ public:
     // and mirror are written and dirtied only when they differ.
     Layer& place(const LayerKey& key, const QRectF& frame, double z, double mirror = 1);
     // Sets the picture unless it is the very image already shown.
-    void show(Layer& layer, const QImage& image, bool smooth);
+    void show(Layer& layer, const QImage& image, bool smooth, const QRectF& inset = {});
     // Drops every layer whose key is not in the set; answers the dropped keys.
     std::vector<LayerKey> keep(const std::set<LayerKey>& seen);
 

@@ -53,6 +53,12 @@ public:
         friend auto operator<=>(const PoseKey&, const PoseKey&) = default;
     };
 
+    // A cached pose cut to its opaque pixels, so that more poses fit.
+    struct Trimmed {
+        QImage image;
+        QRectF inset;
+    };
+
     // One pass. canvas: the full-frame path shows the meadow, so the layers
     // hide. bounds: the view's, in points.
     void update(const Scene& scene, bool canvas, const QRectF& bounds);
@@ -77,6 +83,7 @@ private:
     struct Body {
         QImage image;
         QRectF frame;
+        QRectF inset;  // where a trimmed image lies in the frame
     };
     using Paint = std::function<void(Context&)>;
 
@@ -104,7 +111,7 @@ private:
     std::set<LayerKey> seen_;
     std::map<LayerKey, Stamp> stamps_;
     bool active_ = false;
-    Cache<PoseKey, QImage> poses_{SIZE_MAX, poseBytes};
+    Cache<PoseKey, Trimmed> poses_{SIZE_MAX, poseBytes};
     std::optional<Body> body_;
     int drawn_ = 0;
 };

@@ -40,6 +40,31 @@ double captionHeight(const World& world, const Animal& hero) {
     return std::min(hero.y + k, world.height - 18);
 }
 
+// The picture cut to its opaque pixels, widened to even pixels so that it
+// keeps whole points, and where that lies from the frame's bottom-left
+// corner (points). A picture with nothing in it keeps one clear pixel pair.
+Sprites::Trimmed trim(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) left = right = top = bottom = 0;
+    left -= left % 2;
+    top -= top % 2;
+    right = std::min(right + 1 + (right + 1) % 2, image.width());
+    bottom = std::min(bottom + 1 + (bottom + 1) % 2, image.height());
+    const QRect kept(left, top, right - left, bottom - top);
+    return {image.copy(kept),
+            QRectF(left / 2.0, (image.height() - bottom) / 2.0, kept.width() / 2.0, kept.height() / 2.0)};
+}
+
 }  // namespace
 
 int64_t Sprites::frameIndex(Pose pose, double now, double phase) {
@@ -79,8 +104,8 @@ void Sprites::hero(const Scene& scene, const Animal& hero) {
                           {}};
         auto found = stamps_.find(key);
         if (found == stamps_.end() || found->second != stamp) {
-            if (const QImage* cached = poses_.find(pose)) {
-                layers.show(layer, *cached, true);
+            if (const Trimmed* cached = poses_.find(pose)) {
+                layers.show(layer, cached->image, true, cached->inset);
                 stamps_[key] = stamp;
             } else {
                 const double t = sampleTime(hero.pose, pose.index);
@@ -90,9 +115,11 @@ void Sprites::hero(const Scene& scene, const Animal& hero) {
                     scene.creature(ctx, hero, std::nullopt, t);
                 });
                 if (image) {
-                    poses_.insert(pose, *image, static_cast<size_t>(image->bytesPerLine()) *
-                                                     static_cast<size_t>(image->height()));
-                    layers.show(layer, *image, true);
+                    Trimmed kept = trim(*image);
+                    const size_t cost = static_cast<size_t>(kept.image.bytesPerLine()) *
+                                        static_cast<size_t>(kept.image.height());
+                    layers.show(layer, kept.image, true, kept.inset);
+                    poses_.insert(pose, std::move(kept), cost);
                     stamps_[key] = stamp;
                 }
             }
@@ -104,7 +131,7 @@ void Sprites::hero(const Scene& scene, const Animal& hero) {
             layers.show(layer, *image, true);
     }
 
-    if (!layer.contents.isNull()) body_ = Body{layer.contents, frame};
+    if (!layer.contents.isNull()) body_ = Body{layer.contents, frame, layer.inset};
     caption(scene, hero);
 }
 
@@ -125,9 +152,14 @@ std::optional<bool> Sprites::hit(QPointF point) const {
     if (!(point.x() >= frame.left() && point.x() < frame.right() && point.y() >= frame.top() &&
           point.y() < frame.bottom()))
         return false;
+    // Pixels of the whole frame's picture, less what trimming cut away.
     const QImage& image = body_->image;
-    const int64_t column = toInt((point.x() - frame.x()) * 2);
-    const int64_t row = image.height() - toInt((point.y() - frame.y()) * 2) - 1;
+    const QRectF& inset = body_->inset;
+    const int64_t fullHeight = toInt(std::ceil(frame.height() * 2));
+    const int64_t left = inset.isEmpty() ? 0 : toInt(inset.x() * 2);
+    const int64_t top = inset.isEmpty() ? 0 : fullHeight - toInt((inset.y() + inset.height()) * 2);
+    const int64_t column = toInt((point.x() - frame.x()) * 2) - left;
+    const int64_t row = fullHeight - toInt((point.y() - frame.y()) * 2) - 1 - top;
     if (column < 0 || column >= image.width() || row < 0 || row >= image.height()) return false;
     if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(row)));
