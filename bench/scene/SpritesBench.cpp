@@ -1,0 +1,99 @@
+// One calm tick of a populated 1440 by 900 meadow (its 180-point panel), on
+// the layer path and on the full-frame path side by side. Each tick steps
+// the world by 0.05 s and draws what the view would draw; every 30 s of play
+// the meadow goes back to the same saved moment. Goal: the layer path at
+// least 10 times cheaper.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "scene/Scene.h"
+#include "scene/Sprites.h"
+
+namespace pq {
+namespace {
+
+constexpr double width = 1440, height = 900, panel = 180;
+constexpr int ticksPerRound = 600;  // 30 s at 20 ticks a second
+
+void application() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);
+}
+
+// A populated meadow a minute on, past the newborn's first half minute.
+const Json& calmMoment() {
+    static const Json moment = [] {
+        World world(width, height, 20261231, true);
+        for (int i = 0; i < 60 * 60; ++i) world.step(1.0 / 60);
+        return world.encode();
+    }();
+    return moment;
+}
+
+struct Meadow {
+    Meadow() : scene(World::decode(calmMoment())) {}
+
+    void tick() {
+        if (++ticks == ticksPerRound) {
+            ticks = 0;
+            scene.w = World::decode(calmMoment());
+        }
+        for (int i = 0; i < 3; ++i) scene.w->step(1.0 / 60);
+        scene.w->stones.clear();  // no edits here: the layer path stays on
+    }
+
+    Scene scene;
+    int ticks = 0;
+    QImage image{static_cast<int>(width), static_cast<int>(panel), QImage::Format_ARGB32_Premultiplied};
+};
+
+void LayerPath(benchmark::State& state) {
+    application();
+    Meadow meadow;
+    Sprites sprites;
+    const QRectF bounds(0, 0, width, panel);
+    // Fill the caches once, as a meadow that has run a while has them.
+    for (int i = 0; i < ticksPerRound; ++i) {
+        meadow.tick();
+        sprites.update(meadow.scene, false, bounds);
+        sprites.layers.takeDirty(panel);
+    }
+    for (auto _ : state) {
+        meadow.tick();
+        sprites.update(meadow.scene, false, bounds);
+        const QRegion dirty = sprites.layers.takeDirty(panel);
+        if (dirty.isEmpty()) continue;
+        QPainter painter(&meadow.image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : dirty) painter.fillRect(rect, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        sprites.layers.composite(painter, panel, dirty, 1);
+        benchmark::DoNotOptimize(meadow.image.constBits());
+    }
+}
+
+void FullFramePath(benchmark::State& state) {
+    application();
+    Meadow meadow;
+    for (auto _ : state) {
+        meadow.tick();
+        meadow.image.fill(Qt::transparent);
+        QPainter painter(&meadow.image);
+        Context ctx(painter, panel);
+        meadow.scene.draw(ctx, QRectF(0, 0, width, panel));
+        benchmark::DoNotOptimize(meadow.image.constBits());
+    }
+}
+
+BENCHMARK(LayerPath)->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
+BENCHMARK(FullFramePath)->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
+
+}  // namespace
+}  // namespace pq
