@@ -28,8 +28,10 @@ std::optional<std::string> decode(std::string_view text) {
     return out;
 }
 
+// Everything else is escaped, bytes beyond ASCII too: a folder name need not
+// be valid UTF-8, and the ledger keeps the URL in JSON text.
 bool plain(unsigned char c) {
-    return std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~' || c >= 0x80;
+    return (c < 0x80 && std::isalnum(c)) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(GiftFile, LocalUrls) {
 }
 
 TEST(GiftFile, UrlsOfPathsRoundTrip) {
-    for (const std::string path : {"/tmp/a b/c", "/home/玩家/礼物 #1?/%x", "/"}) {
+    for (const std::string path : {"/tmp/a b/c", "/home/玩家/礼物 #1?/%x", "/", "/bad\xff\xfe/utf8"}) {
         const auto url = FileUrl::parse(FileUrl::of(path));
         ASSERT_TRUE(url);
         EXPECT_EQ(url->path, path);

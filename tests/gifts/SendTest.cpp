@@ -268,3 +268,16 @@ TEST(GiftSend, ThePendingRecordDescribesTheSend) {
     const Digest d = sha256(s.image);
     EXPECT_EQ(p.fingerprint, std::vector<uint8_t>(d.begin(), d.end()));
 }
+
+TEST(GiftSend, AFolderOfAnyNameIsKeptInTheLedgerAndFoundAgain) {
+    Send s;
+    const fs::path folder = s.folder.path / "礼物 #1 \xff";
+    fs::create_directory(folder);
+    s.target = folder / "gift.iso";
+    s.meadow.failingSaves = {2};
+    s.run();
+    const auto disk = s.onDisk();
+    ASSERT_TRUE(disk->gifts && disk->gifts->pending);
+    EXPECT_EQ(FileUrl::parse(disk->gifts->pending->directory)->path, folder.string());
+    EXPECT_EQ(bytesOf(s.target), s.image);
+}
