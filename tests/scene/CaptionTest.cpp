@@ -43,6 +43,29 @@ TEST_F(Captions, TheCaptionFloatsByTheFiguresHeightBelowTheTop) {
     }
 }
 
+TEST_F(Captions, AHungryHeroSaysSoForTwoSecondsOfEverySeven) {
+    struct Case {
+        double now;
+        double food;
+        Species species;
+        std::optional<std::string> text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {7, 0.1, Species::dragon, "肚子饿了…"},
+             {8.99, 0.1, Species::fox, "肚子饿了…"},
+             {9, 0.1, Species::wolf, std::nullopt},
+             {13.99, 0.1, Species::dragon, std::nullopt},
+             {14, 0.1, Species::deer, "想吃青草…"},
+             {0.5, 0.1, Species::rabbit, "想吃青草…"},
+             {0.5, 0.18, Species::sheep, std::nullopt},
+         }) {
+        world->now = c.now;
+        hero->food = c.food;
+        hero->species = c.species;
+        EXPECT_EQ(scene.captionText(*hero), c.text) << c.now << " " << c.food;
+    }
+}
+
 TEST_F(Captions, ThePillKeepsClearOfBothSidesAndHasAMinimumWidth) {
     test::Picture ready(1, 1);  // fonts need the application
     EXPECT_EQ(captionWidth("龙"), captionMinimumWidth);
