@@ -18,7 +18,8 @@ inline void strokeIn(Context& context, const QPainterPath& path, int64_t colour,
     context.stroke(path);
 }
 
-// A path started at a point, for the Parts' "start (x, y); ..." outlines.
+// A path started at a point, for outlines written as a start point and the
+// lines and curves on from it.
 inline QPainterPath startAt(double x, double y) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
