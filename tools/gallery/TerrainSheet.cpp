@@ -19,7 +19,7 @@ struct Level {
 const std::vector<Level>& levels() {
     static const std::vector<Level> all{
         {"lush 1/1", {1}, {1}},
-        {"fair .5/.9", {0.5}, {0.9}},
+        {"lush .5/.9", {0.5}, {0.9}},
         {"dry .9/.5", {0.9}, {0.5}},
         {"worn .5/.25", {0.5}, {0.25}},
         {"dead .2/.05", {0.2}, {0.05}},
