@@ -133,7 +133,7 @@ void Scene::body(Context& ctx, const Animal& animal, bool painted, double t, std
                              w->talents->work->kind == Talents::Activity::howling;
         look.mood = howling ? 9 : 0;
         look.age = 2;
-    } else if (!w->growthMeals || *w->growthMeals > 3) {
+    } else if (w->growthStage() == 2) {
         look.wings = 1;
         look.age = 2;
     } else {

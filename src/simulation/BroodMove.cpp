@@ -57,7 +57,7 @@ bool World::broodMove(Animal& animal, double dt) {
                 break;
         }
     }
-    if (growthMeals && *growthMeals < 4) return false;
+    if (growthStage() < 2) return false;  // still growing
     if (b.act == BroodAct::idle && !startBuilding(animal, b)) return false;
     return buildStep(animal, b, dt);
 }

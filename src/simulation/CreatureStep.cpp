@@ -31,7 +31,7 @@ bool standsOn(const Animal& a, const Ledge& ledge, double width) {
 }
 
 bool growingHeroDragon(const World& w, const Animal& a) {
-    return a.hero && a.species == Species::dragon && w.growthMeals && *w.growthMeals < 4;
+    return a.hero && a.species == Species::dragon && w.growthStage() < 2;
 }
 
 void walkToAim(World& w, Animal& a, double dt, double speed) {

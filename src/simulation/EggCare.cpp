@@ -8,7 +8,7 @@
 namespace pq {
 namespace {
 
-bool adult(const World& w) { return !w.growthMeals || *w.growthMeals >= 4; }
+bool adult(const World& w) { return w.growthStage() == 2; }
 
 // Meat to walk to or prey to hunt somewhere on the meadow.
 bool foodToBeHad(const World& w, const Animal& hero) {

@@ -48,7 +48,7 @@ bool World::seeksMeal(Animal& animal) {
     if (animal.food < 0.58) return true;
     if (!animal.hero || animal.species != Species::dragon) return false;
     // A growing dragon eats on its meal clock, whatever its hunger.
-    if (growthMeals && *growthMeals <= 3) return now >= nextGrowthMeal.value_or(0);
+    if (growthStage() < 2) return now >= nextGrowthMeal.value_or(0);
     if (brood && (brood->egg || brood->laidGeneration == generation)) return false;
     if (!bestRock(animal.x, animal.y)) return false;
     if (!brood) return animal.food < 0.9;
