@@ -1,5 +1,6 @@
 #include "app/EditorHands.h"
 
+#include "scene/Palette.h"
 #include "simulation/Editor.h"
 
 namespace pq {
@@ -38,8 +39,13 @@ bool drawingStroke(const Editor& editor) { return editor.start.has_value(); }
 void undo(Editor& editor) { editor.undo(); }
 void redo(Editor& editor) { editor.redo(); }
 
-// The tool bar arrives with its painter; until then every press draws.
-std::optional<int> toolbarHit(const World&, const Editor&, QPointF, QPointF) { return std::nullopt; }
-void renderToolbar(Context&, const World&, const Editor&, QPointF) {}
+// The editor's own world sizes the bar; the shell passes the same one.
+std::optional<int> toolbarHit(const World&, const Editor& editor, QPointF pointer, QPointF point) {
+    return edit::Palette::make(editor, pointer).hit(point);
+}
+
+void renderToolbar(Context& ctx, const World&, const Editor& editor, QPointF pointer) {
+    edit::Palette::make(editor, pointer).render(ctx);
+}
 
 }  // namespace pq

@@ -84,10 +84,10 @@ QRectF Palette::bar(double worldWidth, double worldHeight) {
     return QRectF(std::round((worldWidth - width) / 2), worldHeight - 91, width, height);
 }
 
-Palette Palette::make(std::shared_ptr<const Editor> editor, QPointF point) {
+Palette Palette::make(const Editor& editor, QPointF point) {
     Palette palette;
-    if (editor && editor->w) palette.box = bar(editor->w->width, editor->w->height);
-    palette.editor = std::move(editor);
+    if (editor.w) palette.box = bar(editor.w->width, editor.w->height);
+    palette.editor = &editor;
     palette.point = point;
     return palette;
 }

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "painting/Context.h"
@@ -28,12 +27,12 @@ struct Palette {
     static constexpr int64_t inkColour = 0x224541;
 
     QRectF box;                           // view coordinates, y up (top() is the lowest edge)
-    std::shared_ptr<const Editor> editor;  // its tool, stacks, sketch and world
+    const Editor* editor = nullptr;       // its tool, stacks, sketch and world; outlives the record
     QPointF point;                        // the pointer, for the hover highlight
     int64_t ink = inkColour;              // symbols and labels
 
     // The bar for the editor's world, centred near its top.
-    static Palette make(std::shared_ptr<const Editor> editor, QPointF point);
+    static Palette make(const Editor& editor, QPointF point);
     static QRectF bar(double worldWidth, double worldHeight);
 
     // Slot i (0 to 7): the five tools, undo, redo, done.

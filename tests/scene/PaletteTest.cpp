@@ -42,7 +42,7 @@ struct Bar : ::testing::Test {
     std::shared_ptr<Editor> editor = std::make_shared<Editor>(world);
     QImage image;
 
-    Palette palette(QPointF pointer = {-100, -100}) const { return Palette::make(editor, pointer); }
+    Palette palette(QPointF pointer = {-100, -100}) const { return Palette::make(*editor, pointer); }
 
     LedgePtr ledge(double x, double end, double y, std::vector<double> health, bool rock = false) {
         std::vector<double> growth(health.size(), 1.0);

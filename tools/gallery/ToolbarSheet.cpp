@@ -53,7 +53,7 @@ QImage toolbarSheet() {
             editor->sketch = editor->plan({120, 86}, {180, 86}, Brush::stone);
         }
         if (row == 7) editor->sketch = editor->plan({200, 26}, {230, 26}, Brush::grass);
-        edit::Palette palette = edit::Palette::make(editor, {});
+        edit::Palette palette = edit::Palette::make(*editor, {});
         const int hovered[] = {1, 7, 5, -1, -1, -1, -1, -1};
         if (hovered[row] >= 0) palette.point = slotCentre(palette, hovered[row]);
         palette.render(ctx);
@@ -109,7 +109,7 @@ QImage previewSheet() {
         ctx.setFill(colour(0x112E37, 0.1));
         ctx.fillRect(QRectF(0, 0, wide, tall));
         scene.draw(ctx, QRectF(0, 0, wide, tall));
-        edit::Palette::make(editor, {}).render(ctx);
+        edit::Palette::make(*editor, {}).render(ctx);
     });
 }
 
