@@ -31,6 +31,8 @@ start() {
     sleep 0.1
   done
   [[ -n "$panel" ]] || fail "no meadow panel appeared"
+  # openbox may put a frame window around the panel; the pointer sees that.
+  frame=$(xwininfo -children -id "$panel" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 }
 stop() { kill -TERM "$game"; wait "$game" || true; }
 
@@ -51,7 +53,9 @@ calm=$(share "$game" 30)
 takes() {
   xdotool mousemove "$1" "$2"
   sleep 0.12
-  [[ "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')" == "$((panel))" ]]
+  local under
+  under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [[ "$under" == "$((panel))" || "$under" == "$((frame))" ]]
 }
 find_hero() {
   hero=

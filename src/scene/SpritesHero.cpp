@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "scene/Caption.h"
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
 #include "simulation/Brood.h"
@@ -31,14 +30,6 @@ bool cachedPose(Pose pose) {
 }
 
 bool restPose(Pose pose) { return pose == Pose::idle || pose == Pose::sleep; }
-
-// Until the caption module gives the scene its own: the caption's centre
-// height, kept below the view's top.
-double captionHeight(const World& world, const Animal& hero) {
-    const int stage = world.growthStage();
-    const double k = hero.species != Species::dragon ? 102 : stage == 0 ? 74 : stage == 1 ? 88 : 100;
-    return std::min(hero.y + k, world.height - 18);
-}
 
 // The picture cut to its opaque pixels, widened to even pixels so that it
 // keeps whole points, and where that lies from the frame's bottom-left
@@ -137,11 +128,10 @@ void Sprites::hero(const Scene& scene, const Animal& hero) {
 
 void Sprites::caption(const Scene& scene, const Animal& hero) {
     const World& world = *scene.w;
-    const std::optional<std::string> text =
-        captionText(world, hero, CaptionState{scene.morph.has_value(), scene.hover, scene.welcome});
+    const std::optional<std::string> text = scene.captionText(hero);
     if (!text) return;
     const double cx = std::max(std::min(std::round(hero.x), world.width - 200), 200.0);
-    const QRectF frame(cx - 200, std::round(captionHeight(world, hero)) - 19, 400, 38);
+    const QRectF frame(cx - 200, std::round(scene.captionY(hero)) - 19, 400, 38);
     painted({Kind::caption, 0, 0}, frame, 7, Stamp{{toInt(std::round(hero.x - cx))}, *text}, 2,
             [&](Context& ctx) { scene.caption(ctx, hero); });
 }

@@ -395,6 +395,26 @@ TEST_F(Layered, HeroFramesAndWhatIsNeverCached) {
     EXPECT_EQ(sprites.drawn(), 1) << "a sheep hero is never cached";
 }
 
+TEST_F(Layered, TheCaptionLayerFollowsItsTextAndTheHerosOffset) {
+    auto hero = animal(Species::dragon, 50, true);
+    pass();
+    EXPECT_FALSE(has(Kind::caption)) << "no words, no layer";
+    scene.hover = true;
+    pass();
+    EXPECT_EQ(at(Kind::caption).frame, QRectF(0, std::round(scene.captionY(*hero)) - 19, 400, 38));
+    EXPECT_EQ(at(Kind::caption).z, 7);
+    EXPECT_EQ(sprites.stamps().at({Kind::caption, 0, 0}), (Sprites::Stamp{{-150}, "小龙"}));
+    const qint64 before = at(Kind::caption).contents.cacheKey();
+    pass();
+    EXPECT_EQ(at(Kind::caption).contents.cacheKey(), before);
+    hero->x = 51;
+    pass();
+    EXPECT_NE(at(Kind::caption).contents.cacheKey(), before) << "one point further repaints it";
+    scene.hover = false;
+    pass();
+    EXPECT_FALSE(has(Kind::caption));
+}
+
 TEST_F(Layered, FrameIndicesOfTheCachedPoses) {
     EXPECT_EQ(Sprites::frameIndex(Pose::idle, 0, 0), 0);
     EXPECT_EQ(Sprites::frameIndex(Pose::idle, 5.6, 0), 71);
