@@ -30,7 +30,7 @@ QImage toolbarSheet() {
     Grid grid;
     grid.columns = {QStringLiteral("tool bar")};
     grid.rows = {QStringLiteral("grass, hover rock"), QStringLiteral("rock, hover done"),
-                 QStringLiteral("drop, hover undo"), QStringLiteral("move, undo lit"),
+                 QStringLiteral("drop, hover undo"), QStringLiteral("move hovered, undo lit"),
                  QStringLiteral("erase, both lit"), QStringLiteral("too short"),
                  QStringLiteral("no room"),         QStringLiteral("repair")};
     grid.width = wide;
@@ -54,7 +54,7 @@ QImage toolbarSheet() {
         }
         if (row == 7) editor->sketch = editor->plan({200, 26}, {230, 26}, Brush::grass);
         edit::Palette palette = edit::Palette::make(*editor, {});
-        const int hovered[] = {1, 7, 5, -1, -1, -1, -1, -1};
+        const int hovered[] = {1, 7, 5, 3, -1, -1, -1, -1};
         if (hovered[row] >= 0) palette.point = slotCentre(palette, hovered[row]);
         palette.render(ctx);
     });
@@ -74,9 +74,11 @@ QImage previewSheet() {
         {"rock with no room", Brush::stone, {430, 180}, {697, 180}},
         {"stone drop", Brush::drop, {150, 260}, {165, 272}},
         {"move to the edge", Brush::move, {340, 200}, {90, 170}},
+        {"move with no room", Brush::move, {340, 200}, {240, 130}},
         {"erase a platform", Brush::erase, {340, 200}, {340, 200}},
         {"erase a stone", Brush::erase, {620, 134}, {620, 134}},
         {"no stroke: markers", Brush::grass, {-1, -1}, {-1, -1}},
+        {"no stroke, rock: none", Brush::stone, {-1, -1}, {-1, -1}},
     };
     Grid grid;
     // Two columns of cases, each column's titles joined in its row title.
