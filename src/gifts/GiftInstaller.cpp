@@ -101,7 +101,7 @@ fs::path runningApplication() {
     return error ? fs::path() : self.parent_path().parent_path();
 }
 
-std::string volumeName(const Uuid& id) { return "Pebblequill · " + id.text().substr(0, 8); }
+std::string volumeName(const Uuid& id) { return std::string(volumePrefix) + id.text().substr(0, 8); }
 
 std::string readme(const Uuid& id) {
     return "Pebblequill · 桌面草原\n"

@@ -20,6 +20,8 @@ constexpr std::string_view xorriso = "/usr/bin/xorriso";
 constexpr std::string_view copyName = "Pebblequill";
 constexpr std::string_view readmeName = "安装说明.txt";
 constexpr std::string_view extension = ".iso";
+// Every gift image's volume name begins so; the first 8 characters of its id follow.
+constexpr std::string_view volumePrefix = "Pebblequill · ";
 
 struct Failure : std::runtime_error {
     enum class Kind { tool, incomplete };

@@ -1,9 +1,11 @@
 #pragma once
-// The gift protocol: the two-phase send of the egg and, at the next start,
-// the recovery of a send that was cut short. Main thread only; the shell's
-// gift dialogs call it with their GiftMeadow and Files.
+// The gift protocol: the two-phase send of the egg, at the next start the
+// recovery of a send that was cut short, and claiming a friend's gift file.
+// Main thread only; the shell's gift dialogs call it with their GiftMeadow
+// and Files.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,14 @@ bool recover(GiftMeadow& meadow, Files& files);
 // Whether the meadow can take an egg now: a living hero, no hand-over, and a
 // brood without an egg that is not grieving.
 bool canTakeEgg(const World& world);
+
+// The gift id of a gift file (a file URL) this meadow may claim now; changes
+// nothing. Throws GiftError.
+Uuid inspect(const World& world, const std::string& url, Files& files);
+// Claims the gift: the egg arrives, its id is remembered as received and the
+// meadow is saved. Throws GiftError (invalid when the file no longer holds the
+// expected id) and leaves the world as it was.
+void receive(GiftMeadow& meadow, const std::string& url, const std::optional<Uuid>& expected, Files& files);
 
 }  // namespace GiftTransfer
 }  // namespace pq
