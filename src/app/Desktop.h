@@ -94,6 +94,7 @@ public:
     void restage(WorldPtr world) override;
     void setEditingFlag() override;
     void raisePanel() override;
+    bool transform(int64_t id) override;  // DesktopTransform.cpp
 
     // --- State others may read ---
     bool takesClicks() const { return takesClicks_; }
@@ -136,6 +137,7 @@ private:
     void createStatus();                                   // DesktopStatus.cpp
     void refreshProfile(bool force);                       // DesktopStatus.cpp
     void clearCardMorph();                                 // DesktopStatus.cpp
+    void shareMorph();                                     // DesktopTransform.cpp
     bool profileHolding() const;                           // DesktopStatus.cpp
     void showEggMenu(QPointF point, bool enabled);         // DesktopEggMenu.cpp
     void openGift(const QUrl& file);                       // DesktopGifts.cpp

@@ -55,6 +55,8 @@ void Desktop::advanceMorph(double dt) {
         scene_->morph.reset();
         clearCardMorph();
         if (AnimalPtr hero = w_->hero()) w_->burst(8, Spark::Style::feather, hero->x, hero->y + 28, 0.8);
+    } else {
+        shareMorph();
     }
     if (fullFrame()) markView();
 }

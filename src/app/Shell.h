@@ -57,6 +57,9 @@ public:
     virtual void setModal(bool on) = 0;
     // Saves when saving is allowed; never throws.
     virtual void store() = 0;
+    // Turns the hero with this id, an animal of another species, into a
+    // dragon at once, saves and plays the morph; false changes nothing.
+    virtual bool transform(int64_t id) = 0;
 
 protected:
     ~Shell() = default;
