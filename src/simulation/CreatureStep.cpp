@@ -142,12 +142,7 @@ void travel(World& w, Animal& a, const Ledge& on, double dt) {
         return;
     }
 
-    FoodPtr piece;
-    for (const FoodPtr& m : w.meat)
-        if (m->id == *a.target && m->life > 0) {
-            piece = m;
-            break;
-        }
+    const FoodPtr piece = w.meatWithId(a.target);
     if (!piece) {  // the chase or the errand is over
         a.wait = 0;
         a.target.reset();

@@ -17,113 +17,91 @@ bool isHeir(const std::optional<Legacy>& legacy, const Animal& animal) {
     return legacy && legacy->heir && *legacy->heir == animal.id;
 }
 
-}  // namespace
+// The nearest goal offered so far: the ledge it is on, its x and its id.
+struct Nearest {
+    LedgePtr where;
+    double x = 0;
+    double distance = 0;
+    int64_t id = 0;
 
-AnimalPtr World::add(Species species, double x, const Ledge& on, bool hero) {
-    count += 1;
-    auto animal = std::make_shared<Animal>();
-    animal->id = count;
-    animal->species = species;
-    animal->x = x;
-    animal->y = on.y;
-    animal->landed = on.id;
-    animal->aim = x;
-    animal->hero = hero;
-    const double u1 = rng.draw();
-    animal->face = u1 < 0.5 ? -1 : 1;
-    const double u2 = rng.draw();
-    animal->phase = 6.28 * u2;
-    const double u3 = rng.draw();
-    animal->rest = 1 + 2 * u3;
-    animals.push_back(animal);
-    return animal;
-}
+    // Taken only when strictly nearer than the one held.
+    void offer(const LedgePtr& ledge, double atX, double d, int64_t what) {
+        if (where && !(d < distance)) return;
+        where = ledge;
+        x = atX;
+        distance = d;
+        id = what;
+    }
+};
 
-void World::decide(Animal& a, const Ledge& on) {
-    a.target.reset();
-
-    if (grazes(a.species) && a.food < 0.75) {
-        if (grassAt(on, a.x) > 0.24) {
-            a.pose = Pose::eat;
-            const double u = rng.draw();
-            a.wait = 1.4 + u * (2.6 - 1.4);
-            return;
-        }
-        // The hero grazer looks over every ledge, the others only their own.
-        LedgePtr best;
-        double bestX = 0;
-        double bestDistance = 0;
-        for (const LedgePtr& ledge : ledges) {
-            if (!a.hero && ledge->id != on.id) continue;
-            if (ledge->rock) continue;
-            const size_t n = ledge->growth.size();
-            for (size_t j = 0; j < n; ++j) {
-                if (!(ledge->growth[j] > 0.28)) continue;
-                const double cells = static_cast<double>(n);
-                const double cx =
-                    ledge->x + (static_cast<double>(j) + 0.5) * (ledge->end - ledge->x) / cells;
-                const double distance = std::hypot(cx - a.x, ledge->y - a.y);
-                if (!best || distance < bestDistance) {
-                    best = ledge;
-                    bestX = cx;
-                    bestDistance = distance;
-                }
-            }
-        }
-        if (best) {
-            if (!a.hero || best->id == on.id) {
-                a.aim = bestX;
-                a.wait = 3;
-                a.pose = Pose::walk;
-            } else {
-                takeOff(a, *best, bestX);
-            }
-            return;
-        }
-    } else if (!grazes(a.species) && seeksMeal(a)) {
-        LedgePtr where;
-        double goal = 0;
-        double bestDistance = 0;
-        for (const FoodPtr& m : meat) {
-            if (!(m->life > 0)) continue;
-            const LedgePtr& below = support(m->x, m->y);
-            if (!a.hero && below->id != on.id) continue;
-            const double distance = std::hypot(a.x - m->x, a.y - m->y);
-            if (!where || distance < bestDistance) {
-                where = below;
-                goal = m->x;
-                bestDistance = distance;
-                a.target = m->id;
-            }
-        }
-        if (!where) {
-            for (const AnimalPtr& p : animals) {
-                if (!canHunt(a, *p) || !p->landed) continue;
-                const LedgePtr standing = ledge(p->landed);
-                if (!standing) continue;
-                if (!a.hero && standing->id != on.id) continue;
-                const double distance = std::hypot(a.x - p->x, a.y - p->y);
-                if (!where || distance < bestDistance) {
-                    where = standing;
-                    goal = p->x;
-                    bestDistance = distance;
-                    a.target = p->id;
-                }
-            }
-        }
-        if (where) {
-            // The hero flies to far food and chooses anew after landing.
-            if (a.hero && (where->id != on.id || bestDistance > 355)) {
-                takeOff(a, *where, goal);
-            } else {
-                a.aim = goal;
-                a.pose = Pose::run;
-                a.wait = 4.5;
-            }
-            return;
+// A hungry grazer eats the grass underfoot or walks (the hero flies) to the
+// nearest good grass; false when there is none to be had.
+bool graze(World& w, Animal& a, const Ledge& on) {
+    if (grassAt(on, a.x) > 0.24) {
+        a.pose = Pose::eat;
+        const double u = w.rng.draw();
+        a.wait = 1.4 + u * (2.6 - 1.4);
+        return true;
+    }
+    // The hero grazer looks over every ledge, the others only their own.
+    Nearest best;
+    for (const LedgePtr& ledge : w.ledges) {
+        if (!a.hero && ledge->id != on.id) continue;
+        if (ledge->rock) continue;
+        const size_t n = ledge->growth.size();
+        for (size_t j = 0; j < n; ++j) {
+            if (!(ledge->growth[j] > 0.28)) continue;
+            const double cells = static_cast<double>(n);
+            const double cx = ledge->x + (static_cast<double>(j) + 0.5) * (ledge->end - ledge->x) / cells;
+            best.offer(ledge, cx, std::hypot(cx - a.x, ledge->y - a.y), ledge->id);
         }
     }
+    if (!best.where) return false;
+    if (!a.hero || best.where->id == on.id) {
+        a.aim = best.x;
+        a.wait = 3;
+        a.pose = Pose::walk;
+    } else {
+        w.takeOff(a, *best.where, best.x);
+    }
+    return true;
+}
 
+// A hunter goes for the nearest meat, else the nearest prey it may hunt (the
+// others only on their own ledge); false when there is neither.
+bool goForFood(World& w, Animal& a, const Ledge& on) {
+    Nearest food;
+    for (const FoodPtr& m : w.meat) {
+        if (!(m->life > 0)) continue;
+        const LedgePtr& below = w.support(m->x, m->y);
+        if (!a.hero && below->id != on.id) continue;
+        food.offer(below, m->x, std::hypot(a.x - m->x, a.y - m->y), m->id);
+    }
+    if (!food.where) {
+        for (const AnimalPtr& p : w.animals) {
+            if (!w.canHunt(a, *p) || !p->landed) continue;
+            const LedgePtr standing = w.ledge(p->landed);
+            if (!standing) continue;
+            if (!a.hero && standing->id != on.id) continue;
+            food.offer(standing, p->x, std::hypot(a.x - p->x, a.y - p->y), p->id);
+        }
+    }
+    if (!food.where) return false;
+    a.target = food.id;
+    // The hero flies to far food and chooses anew after landing.
+    if (a.hero && (food.where->id != on.id || food.distance > 355)) {
+        w.takeOff(a, *food.where, food.x);
+    } else {
+        a.aim = food.x;
+        a.pose = Pose::run;
+        a.wait = 4.5;
+    }
+    return true;
+}
+
+// With nothing to seek: a stroll along the ledge, a nap when fed, or a rest.
+void loiter(World& w, Animal& a, const Ledge& on) {
+    Stream& rng = w.rng;
     const double u1 = rng.draw();
     const double length = on.end - on.x;
     if (u1 >= 0.47 && length >= 44) {
@@ -148,6 +126,38 @@ void World::decide(Animal& a, const Ledge& on) {
         const double u2 = rng.draw();
         a.wait = 0.8 + u2 * (3.7 - 0.8);
     }
+}
+
+}  // namespace
+
+AnimalPtr World::add(Species species, double x, const Ledge& on, bool hero) {
+    count += 1;
+    auto animal = std::make_shared<Animal>();
+    animal->id = count;
+    animal->species = species;
+    animal->x = x;
+    animal->y = on.y;
+    animal->landed = on.id;
+    animal->aim = x;
+    animal->hero = hero;
+    const double u1 = rng.draw();
+    animal->face = u1 < 0.5 ? -1 : 1;
+    const double u2 = rng.draw();
+    animal->phase = 6.28 * u2;
+    const double u3 = rng.draw();
+    animal->rest = 1 + 2 * u3;
+    animals.push_back(animal);
+    return animal;
+}
+
+void World::decide(Animal& a, const Ledge& on) {
+    a.target.reset();
+    if (grazes(a.species) && a.food < 0.75) {
+        if (graze(*this, a, on)) return;
+    } else if (!grazes(a.species) && seeksMeal(a)) {
+        if (goForFood(*this, a, on)) return;
+    }
+    loiter(*this, a, on);
 }
 
 void World::stride(Animal& a, double dt, double speed) {

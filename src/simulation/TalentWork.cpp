@@ -15,13 +15,6 @@ const Talents::Site* burrowAt(const Talents& t, const Talents::Work& work) {
     return nullptr;
 }
 
-FoodPtr meatWithId(const World& w, std::optional<int64_t> id) {
-    if (!id) return nullptr;
-    for (const FoodPtr& m : w.meat)
-        if (m->id == *id && m->life > 0) return m;
-    return nullptr;
-}
-
 bool abandoned(const World& w, const Talents::Work& work, const Animal& hero, const Ledge& ledge,
                const Talents& t) {
     if (std::abs(work.y - ledge.y) >= 0.02) return true;
@@ -29,7 +22,7 @@ bool abandoned(const World& w, const Talents::Work& work, const Animal& hero, co
     if (std::abs(work.x - hero.x) >= 62) return true;
     switch (work.kind) {
     case Activity::dozing: return burrowAt(t, work) == nullptr;
-    case Activity::hiding: return meatWithId(w, work.item) == nullptr;
+    case Activity::hiding: return w.meatWithId(work.item) == nullptr;
     case Activity::howling: return t.pack.empty();
     default: return false;
     }
@@ -90,7 +83,7 @@ bool World::perform(Talents::Work work, Animal& hero, const Ledge& ledge, Talent
         t.fleece = 0;
         break;
     case Activity::hiding:
-        if (const FoodPtr m = meatWithId(*this, work.item)) {
+        if (const FoodPtr m = meatWithId(work.item)) {
             // Spent meat leaves the world at the end of the step.
             m->life = 0;
             t.caches.push_back(Talents::Site{work.x, work.y, now, 0});

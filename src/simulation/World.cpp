@@ -28,6 +28,13 @@ AnimalPtr World::resident(std::optional<int64_t> id) const {
     return nullptr;
 }
 
+FoodPtr World::meatWithId(std::optional<int64_t> id) const {
+    if (!id) return nullptr;
+    for (const FoodPtr& m : meat)
+        if (m->id == *id && m->life > 0) return m;
+    return nullptr;
+}
+
 LedgePtr World::ledge(std::optional<int64_t> id) const {
     if (!id) return nullptr;
     for (const LedgePtr& ledge : ledges)

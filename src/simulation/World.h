@@ -72,6 +72,8 @@ public:
     const LedgePtr& support(double x, double under) const;
     AnimalPtr resident(std::optional<int64_t> id) const;
     LedgePtr ledge(std::optional<int64_t> id) const;
+    // The meat of that id while any of it is left.
+    FoodPtr meatWithId(std::optional<int64_t> id) const;
     // The first animal flagged hero; none during a hand-over.
     AnimalPtr hero() const;
     // 0 baby, 1 juvenile, 2 adult.
