@@ -66,9 +66,7 @@ Json encodeBrood(const Brood& b) {
     r["brokenX"] = finite(b.brokenX);
     r["brokenY"] = finite(b.brokenY);
     r["fragments"] = finite(b.fragments);
-    Json witnesses = Json::array();
-    for (int64_t id : b.witnesses) witnesses.push_back(id);
-    r["witnesses"] = witnesses;
+    r["witnesses"] = record::integers(b.witnesses);
     if (b.nextRageCheck) r["nextRageCheck"] = finite(*b.nextRageCheck);
     if (b.recurringRage) r["recurringRage"] = *b.recurringRage;
     r["digX"] = finite(b.digX);

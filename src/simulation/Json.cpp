@@ -109,4 +109,10 @@ Json finite(double value) {
     return Json(value);
 }
 
+Json integers(const std::vector<int64_t>& values) {
+    Json out = Json::array();
+    for (int64_t v : values) out.push_back(v);
+    return out;
+}
+
 }  // namespace pq::record

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,8 @@ void requireObject(const Json& value);
 
 // Writing: a number that is not finite fails the whole write.
 Json finite(double value);
+// A list of ids as an array of integers.
+Json integers(const std::vector<int64_t>& values);
 
 }  // namespace record
 }  // namespace pq

@@ -86,9 +86,7 @@ Json encodeTalents(const Talents& t) {
     r["ready"] = finite(t.ready);
     r["fleece"] = finite(t.fleece);
     r["sprouting"] = finite(t.sprouting);
-    Json pack = Json::array();
-    for (int64_t id : t.pack) pack.push_back(id);
-    r["pack"] = pack;
+    r["pack"] = record::integers(t.pack);
     if (t.prey) r["prey"] = *t.prey;
     r["togetherUntil"] = finite(t.togetherUntil);
     r["echoes"] = encodeList(t.echoes);

@@ -115,11 +115,9 @@ FoodPtr decodeFood(const Json& r) {
 }
 
 Json encode(const Stone& s) {
-    Json hits = Json::array();
-    for (int64_t id : s.hits) hits.push_back(id);
     return Json{{"id", s.id},         {"r", finite(s.r)},       {"x", finite(s.x)},
                 {"y", finite(s.y)},   {"vy", finite(s.vy)},     {"angle", finite(s.angle)},
-                {"fade", finite(s.fade)}, {"hits", hits}};
+                {"fade", finite(s.fade)}, {"hits", record::integers(s.hits)}};
 }
 
 StonePtr decodeStone(const Json& r) {
