@@ -4,10 +4,6 @@
 namespace pq::FaunaArt {
 namespace {
 
-struct Coat {
-    uint32_t h, m, d;
-};
-
 constexpr Coat foxCoats[3] = {
     {0xFFA548, 0xF56924, 0xB13A28}, {0xFFB347, 0xF38923, 0xC15423}, {0xFF9140, 0xE85A25, 0xAD3524}};
 constexpr Coat wolfCoats[3] = {

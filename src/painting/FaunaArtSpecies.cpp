@@ -3,10 +3,6 @@
 namespace pq::FaunaArt {
 namespace {
 
-struct Coat {
-    uint32_t h, m, d;
-};
-
 constexpr Coat rabbitCoats[3] = {
     {0xFFFCF0, 0xF6E8D4, 0xD5ADC0}, {0xFFF3DB, 0xFFD3AC, 0xDFA694}, {0xF2F1FF, 0xDDDBF6, 0xB9A2CF}};
 constexpr Coat deerCoats[3] = {

@@ -13,6 +13,11 @@
 
 namespace pq::FaunaArt {
 
+// One of a species' three coats: its highlight, middle and dark shades.
+struct Coat {
+    uint32_t h, m, d;
+};
+
 // Sprite pose codes; the number is part of the picture cache key.
 enum class Code : uint8_t { idle, walk, run, eat, sleep, stun, airborne };
 
