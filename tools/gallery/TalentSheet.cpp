@@ -65,10 +65,10 @@ QImage props() {
         world.talents = Talents::init();
         props.place(*world.talents, age);
         world.now = born + age;
+        label(context, QStringLiteral("%1 s").arg(age));
         // Echoes float above the wolf; lift them into the cell.
         if (!world.talents->echoes.empty()) context.translate(0, 20);
         TalentArt::scenery(context, world);
-        label(context, QStringLiteral("%1 s").arg(age));
     });
 }
 
