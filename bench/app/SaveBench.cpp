@@ -10,7 +10,7 @@ namespace {
 
 // The periodic save of a populated meadow that has lived a minute.
 void persist(benchmark::State& state) {
-    auto world = std::make_shared<World>(1440, 900, 142, true);
+    auto world = std::make_shared<World>(1440, 900, studioSeed, true);
     for (int i = 0; i < 3600; ++i) world->step(World::fixedStep);
     char name[] = "/tmp/pq-bench-XXXXXX";
     const std::filesystem::path folder = ::mkdtemp(name);

@@ -31,7 +31,7 @@ void application() {
 const Json& calmMoment() {
     static const Json moment = [] {
         World world(width, height, 20261231, true);
-        for (int i = 0; i < 60 * 60; ++i) world.step(1.0 / 60);
+        for (int i = 0; i < 60 * 60; ++i) world.step(World::fixedStep);
         return world.encode();
     }();
     return moment;
@@ -45,7 +45,7 @@ struct Meadow {
             ticks = 0;
             scene.w = World::decode(calmMoment());
         }
-        for (int i = 0; i < 3; ++i) scene.w->step(1.0 / 60);
+        for (int i = 0; i < 3; ++i) scene.w->step(World::fixedStep);
         scene.w->stones.clear();  // no edits here: the layer path stays on
     }
 

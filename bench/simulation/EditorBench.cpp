@@ -9,7 +9,7 @@ namespace {
 
 // A populated meadow at the ledge limit, with a sky full of stones.
 std::shared_ptr<World> busyMeadow() {
-    auto w = std::make_shared<World>(1440, 900, 142, true);
+    auto w = std::make_shared<World>(1440, 900, studioSeed, true);
     for (int i = 0; w->ledges.size() < 49; ++i) {
         const double x = 30 + (i % 8) * 170;
         const double y = 100 + (i / 8) * 110 + (i % 3) * 7;

@@ -8,7 +8,7 @@ namespace {
 
 // A populated meadow with extra ledges, meat and sparks that has lived a minute.
 std::shared_ptr<World> busyWorld() {
-    auto w = std::make_shared<World>(1440, 900, 142, true);
+    auto w = std::make_shared<World>(1440, 900, studioSeed, true);
     for (int i = 0; i < 6; ++i) {
         const double x = 100 + i * 200;
         const auto n = static_cast<size_t>(Ledge::cells(160));
@@ -33,7 +33,7 @@ void step(benchmark::State& state) {
 BENCHMARK(step);
 
 void create(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(std::make_shared<World>(1440, 900, 142, true));
+    for (auto _ : state) benchmark::DoNotOptimize(std::make_shared<World>(1440, 900, studioSeed, true));
 }
 BENCHMARK(create);
 

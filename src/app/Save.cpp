@@ -34,7 +34,7 @@ std::optional<Save> Save::decode(std::string_view bytes) {
         const Json r = Json::parse(bytes);
         Save save;
         save.version = record::integer(r, "version");
-        if (save.version < 1 || save.version > 3) return std::nullopt;
+        if (save.version < 1 || save.version > currentVersion) return std::nullopt;
         save.world = World::decode(record::object(r, "world"));
         save.brush = record::integer(r, "brush");
         save.economical = record::boolean(r, "economical");

@@ -12,7 +12,10 @@
 namespace pq {
 
 struct Save {
-    int64_t version = 3;
+    // The version this program writes; files of versions 1 to it load.
+    static constexpr int64_t currentVersion = 3;
+
+    int64_t version = currentVersion;
     WorldPtr world;
     int64_t brush = 0;
     bool economical = false;

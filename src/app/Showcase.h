@@ -3,7 +3,6 @@
 // command line's mode name and the screen's frame; start-up stages it, every
 // tick consults it, and it drives the shell only through the Shell.
 #include <QRectF>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,9 +11,6 @@ namespace pq {
 
 class Shell;
 class World;
-
-// The studio's seed, for start-up's world and for each fresh scene.
-inline constexpr uint64_t studioSeed = 142;
 
 class Showcase {
 public:

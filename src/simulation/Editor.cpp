@@ -22,7 +22,7 @@ LedgePtr platformOf(const World& w, std::optional<int64_t> id) {
 // worn cells so that undo brings them back.
 Change repairGround(World& w, const Stroke& s) {
     const LedgePtr g = w.ground();
-    auto ground = std::make_shared<Ledge>(0, 0, w.width, 24, false, g->growth, g->health);
+    auto ground = Ledge::ground(w.width, g->growth, g->health);
     ground->lastHit = g->lastHit;
     const size_t cells = g->growth.size();
     const size_t first = g->bin(s.x);

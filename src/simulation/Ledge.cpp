@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "simulation/Numbers.h"
 
@@ -10,6 +11,15 @@ namespace pq {
 Ledge::Ledge(int64_t id, double x, double end, double y, bool rock, std::vector<double> growth,
              std::vector<double> health)
     : id(id), x(x), end(end), y(y), rock(rock), growth(std::move(growth)), health(std::move(health)) {}
+
+std::shared_ptr<Ledge> Ledge::ground(double width) {
+    const auto n = static_cast<size_t>(cells(width));
+    return ground(width, std::vector<double>(n, 1.0), std::vector<double>(n, 1.0));
+}
+
+std::shared_ptr<Ledge> Ledge::ground(double width, std::vector<double> growth, std::vector<double> health) {
+    return std::make_shared<Ledge>(0, 0, width, 24, false, std::move(growth), std::move(health));
+}
 
 int64_t Ledge::cells(double length) {
     return std::max<int64_t>(toInt(length / 40 + 0.5), 1);

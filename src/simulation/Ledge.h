@@ -23,6 +23,11 @@ public:
     double leftWait = 0;         // seconds until the left edge may let an animal in
     double rightWait = 0;
 
+    // The ground under the whole width: id 0, grass, its top at 24; grass
+    // and health full unless given.
+    static std::shared_ptr<Ledge> ground(double width);
+    static std::shared_ptr<Ledge> ground(double width, std::vector<double> growth, std::vector<double> health);
+
     // Number of grass cells for a ledge of this length.
     static int64_t cells(double length);
     // Index of the grass cell that holds x, clamped to the ledge.

@@ -6,9 +6,7 @@ namespace pq {
 
 World::World(double width, double height, uint64_t seed, bool withHerd)
     : width(width), height(height), rng{seed}, growthMeals(0) {
-    const auto n = static_cast<size_t>(Ledge::cells(width));
-    ledges.push_back(std::make_shared<Ledge>(0, 0, width, 24, false, std::vector<double>(n, 1.0),
-                                             std::vector<double>(n, 1.0)));
+    ledges.push_back(Ledge::ground(width));
     if (withHerd) populate();
 }
 

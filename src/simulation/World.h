@@ -27,6 +27,10 @@ class Egg;
 class Nest;
 class Talents;
 
+// The seed of the showcase's meadows: the studio's start-up world and each
+// fresh scene of it.
+inline constexpr uint64_t studioSeed = 142;
+
 class World {
 public:
     // A new meadow: the ground only, or with populate the starting herd and a

@@ -45,7 +45,7 @@ TEST_F(Shell, TicksSimulateFixedStepsAndCarryTheRemainder) {
 
     clock += 600;  // ten minutes asleep in the debugger: only 0.12 s counts
     desktop.tick();
-    EXPECT_LT(desktop.debt(), 1.0 / 60);
+    EXPECT_LT(desktop.debt(), World::fixedStep);
     EXPECT_GE(desktop.debt(), 0);
 
     const double before = desktop.debt();

@@ -23,7 +23,7 @@ void ensureApplication() {
 
 // A meadow whose only creature is a hero of the given species, or none.
 std::shared_ptr<pq::World> meadow(std::optional<Species> hero) {
-    auto world = std::make_shared<pq::World>(1024, 456, 142, false);
+    auto world = std::make_shared<pq::World>(1024, 456, pq::studioSeed, false);
     if (hero) world->add(*hero, 300, *world->ground(), true);
     return world;
 }

@@ -6,7 +6,6 @@
 #include "app/EditorHands.h"
 #include "app/Gestures.h"
 #include "app/Save.h"
-#include "app/Showcase.h"
 #include "simulation/Brood.h"
 #include "simulation/Brush.h"
 #include "simulation/Editor.h"

@@ -93,7 +93,7 @@ TEST(Save, RoundTripLoadsAnIdenticalWorld) {
     EXPECT_EQ(back->world->encode().dump(), save.world->encode().dump());
     EXPECT_EQ(back->brush, 2);
     EXPECT_EQ(back->encode(), save.encode());
-    EXPECT_EQ(save.encode().rfind("{\"version\":3,\"world\":", 0), 0u);
+    EXPECT_EQ(save.encode().rfind("{\"version\":" + std::to_string(Save::currentVersion) + ",\"world\":", 0), 0u);
 }
 
 TEST(Save, InvalidFilesDoNotLoad) {
@@ -101,7 +101,7 @@ TEST(Save, InvalidFilesDoNotLoad) {
     using Edit = std::function<void(Json&)>;
     const std::pair<const char*, Edit> edits[] = {
         {"version 0", [](Json& r) { r["version"] = 0; }},
-        {"version 4", [](Json& r) { r["version"] = 4; }},
+        {"version 4", [](Json& r) { r["version"] = Save::currentVersion + 1; }},
         {"no economical", [](Json& r) { r.erase("economical"); }},
         {"brush 2.5", [](Json& r) { r["brush"] = 2.5; }},
         {"first ledge not the ground", [](Json& r) { r["world"]["ledges"][0]["id"] = 5; }},

@@ -8,7 +8,7 @@
 
 namespace pq::test {
 
-constexpr double dt = 1.0 / 60;
+constexpr double dt = World::fixedStep;
 
 inline AnimalPtr place(World& w, Species species, double x, const Ledge& on) {
     auto a = std::make_shared<Animal>();

@@ -14,7 +14,7 @@ TEST(BroodLife, TheDragonGrowsUpBuildsItsNestAndLays) {
         w.ledges.push_back(std::make_shared<Ledge>(++w.count, 620, 820, 210, true,
                                                    std::vector<double>(n, 1.0),
                                                    std::vector<double>(n, 1.0)));
-        const double dt = 1.0 / 60;
+        const double dt = World::fixedStep;
         double grown = -1, built = -1;
         while (w.now < 600 && !(w.brood && w.brood->laidGeneration)) {
             w.step(dt);

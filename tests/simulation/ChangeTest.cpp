@@ -230,7 +230,7 @@ TEST(Change, StonesComeBackAsFreshCopiesFromWhereTheyWereDropped) {
     const int64_t id = m.w->stones[0]->id;
     EXPECT_EQ(id, 1);
     EXPECT_EQ(m.w->stones[0]->r, 50);
-    for (int i = 0; i < 20; ++i) m.w->step(1.0 / 60);
+    for (int i = 0; i < 20; ++i) m.w->step(World::fixedStep);
     EXPECT_LT(m.w->stones[0]->y, 500);
 
     m.editor.undo();
@@ -244,7 +244,7 @@ TEST(Change, StonesComeBackAsFreshCopiesFromWhereTheyWereDropped) {
     EXPECT_EQ(m.w->count, 1);
 
     // Erase it where it has fallen to; undo puts it back there, from rest.
-    for (int i = 0; i < 10; ++i) m.w->step(1.0 / 60);
+    for (int i = 0; i < 10; ++i) m.w->step(World::fixedStep);
     const double x = again.x, y = again.y;
     m.draw({x, y}, {x, y}, Brush::erase);
     EXPECT_TRUE(m.w->stones.empty());

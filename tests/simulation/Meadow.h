@@ -10,7 +10,7 @@
 
 namespace meadow {
 
-inline constexpr double dt = 1.0 / 60;
+inline constexpr double dt = pq::World::fixedStep;
 
 inline pq::LedgePtr addLedge(pq::World& w, double x, double end, double y, bool rock = false,
                              double grass = 1.0) {

@@ -103,7 +103,7 @@ TEST(Meals, WhoSeeksAMeal) {
 }
 
 TEST(Meals, ANewMeadowsBabyDragonEatsAndGrows) {
-    World w(1440, 900, 142, true);
+    World w(1440, 900, studioSeed, true);
     while (w.now < 600 && w.growthMeals && *w.growthMeals < 4) w.step(dt);
     EXPECT_EQ(w.generation, 1);
     EXPECT_GE(w.growthMeals.value_or(4), 2);

@@ -5,7 +5,7 @@
 using namespace pq;
 
 namespace {
-constexpr double dt = 1.0 / 60;
+constexpr double dt = World::fixedStep;
 }
 
 TEST(Step, SparksMoveWithTheirOldSpeedAndOnlySidewaysOnesFall) {

@@ -8,7 +8,7 @@
 
 namespace pq::testing {
 
-constexpr double dt = 1.0 / 60;
+constexpr double dt = World::fixedStep;
 
 struct Meadow {
     World w{1440, 900, 7, false};

@@ -170,12 +170,12 @@ TEST(TalentsRecord, AWorldReadBackMidActivityGoesOnTheSame) {
     hero->landed = w.ground()->id;
     hero->hero = true;
     w.animals.push_back(hero);
-    for (int i = 0; i < 60 * 3; ++i) w.step(1.0 / 60);  // digging by now
+    for (int i = 0; i < 60 * 3; ++i) w.step(World::fixedStep);  // digging by now
     ASSERT_TRUE(w.talents && w.talents->work);
     const auto copy = World::decode(Json::parse(w.encode().dump()));
     for (int i = 0; i < 60 * 5; ++i) {
-        w.step(1.0 / 60);
-        copy->step(1.0 / 60);
+        w.step(World::fixedStep);
+        copy->step(World::fixedStep);
     }
     EXPECT_FALSE(w.talents->burrows.empty());
     EXPECT_EQ(copy->encode().dump(), w.encode().dump());

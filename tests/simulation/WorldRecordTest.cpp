@@ -124,12 +124,12 @@ TEST(WorldRecord, NonFiniteNumberFailsTheWrite) {
 TEST(WorldRecord, AReadWorldContinuesWithTheSameDraws) {
     auto w = std::make_shared<World>(1440, 900, 1ULL << 60 | 12345, false);
     w->burst(5, Spark::Style::dust, 100, 100, 1);
-    for (int i = 0; i < 30; ++i) w->step(1.0 / 60);
+    for (int i = 0; i < 30; ++i) w->step(World::fixedStep);
     auto copy = World::decode(parse(w->encode().dump()));
     for (int i = 0; i < 5; ++i) ASSERT_EQ(w->rng.draw(), copy->rng.draw());
     for (int i = 0; i < 30; ++i) {
-        w->step(1.0 / 60);
-        copy->step(1.0 / 60);
+        w->step(World::fixedStep);
+        copy->step(World::fixedStep);
     }
     EXPECT_EQ(w->encode().dump(), copy->encode().dump());
 }

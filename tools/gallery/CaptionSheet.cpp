@@ -48,7 +48,7 @@ QImage captions() {
     grid.originY = 0;
     return render(grid, [](Context& context, int, int row) {
         const CaptionCase& c = captionCases[static_cast<size_t>(row)];
-        auto world = std::make_shared<World>(cellWidth, cellHeight, 142, false);
+        auto world = std::make_shared<World>(cellWidth, cellHeight, studioSeed, false);
         world->lineage = c.lineage;
         world->now = 0.5;
         const AnimalPtr hero = world->add(c.species, c.x, *world->ground(), true);

@@ -31,7 +31,7 @@ QImage cardSheet() {
     for (int night = 0; night < 2; ++night) {
         Appearance appearance(night == 1, nullptr);
         for (size_t i = 0; i < cases.size(); ++i) {
-            auto world = std::make_shared<World>(1024, 456, 142, false);
+            auto world = std::make_shared<World>(1024, 456, studioSeed, false);
             if (cases[i].hero) world->add(*cases[i].hero, 300, *world->ground(), true);
             world->legacy = cases[i].legacy;
             if (cases[i].lineage) world->lineage = cases[i].lineage;

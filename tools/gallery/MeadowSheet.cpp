@@ -8,7 +8,7 @@
 namespace pq::gallery {
 
 QImage meadowSheet() {
-    auto world = std::make_shared<World>(1440, 360, 142, true);
+    auto world = std::make_shared<World>(1440, 360, studioSeed, true);
     for (int x = 0; x < 3; ++x) {
         const double left = 160 + x * 420;
         const auto n = static_cast<size_t>(Ledge::cells(260));
@@ -16,7 +16,7 @@ QImage meadowSheet() {
                                                         x == 1, std::vector<double>(n, 1.0),
                                                         std::vector<double>(n, 1.0)));
     }
-    for (int i = 0; i < 60 * 90; ++i) world->step(1.0 / 60);
+    for (int i = 0; i < 60 * 90; ++i) world->step(World::fixedStep);
     // A finished nest with its egg on the rock ledge, and shells by the ground.
     const Ledge& rock = *world->ledges[2];
     world->brood = std::make_shared<Brood>();

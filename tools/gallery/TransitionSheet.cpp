@@ -42,7 +42,7 @@ QImage transitionSheet() {
     grid.scale = 1.5;
     return render(grid, [](Context& context, int column, int row) {
         const Form& form = forms[column];
-        auto world = std::make_shared<World>(cellWidth, cellHeight, 142, false);
+        auto world = std::make_shared<World>(cellWidth, cellHeight, studioSeed, false);
         world->generation = 3;
         world->now = 1.7 + row * 0.37;
         context.setFill(static_cast<int64_t>(0x9CC46A));
