@@ -2,6 +2,7 @@
 #include "app/EditorHands.h"
 #include "app/Gestures.h"
 #include "simulation/Brood.h"
+#include "scene/Palette.h"
 #include "scene/Scene.h"
 
 namespace pq {
@@ -46,16 +47,18 @@ void Desktop::pressEgg(QPointF point, bool right) {
 
 void Desktop::pressToolbar(QPointF point) {
     const std::optional<int> button = toolbarHit(*w_, *editor_, pointer_, point);
-    if (!button)
+    if (!button) {
         startStroke(*editor_, point);
-    else if (*button >= 0 && *button <= 4)
-        chooseTool(*editor_, *button);
-    else if (*button == 5)
-        undo(*editor_);
-    else if (*button == 6)
-        redo(*editor_);
-    else if (*button == 7)
-        setEdit(false);
+        return;
+    }
+    const std::optional<edit::Slot> slot = edit::slotNumbered(*button);
+    if (!slot) return;  // inside the bar, between buttons
+    switch (*slot) {
+        case edit::Slot::undo: undo(*editor_); break;
+        case edit::Slot::redo: redo(*editor_); break;
+        case edit::Slot::done: setEdit(false); break;
+        default: chooseTool(*editor_, edit::index(*slot)); break;
+    }
 }
 
 void Desktop::drag(QPointF point) {

@@ -18,7 +18,7 @@ namespace pq::edit {
 namespace {
 
 constexpr std::array<const char*, 7> labels{"草地", "岩台", "落石", "移动", "擦除", "撤销", "重做"};
-// The symbols of slots 3 to 6.
+// The symbols of the slots from move to redo.
 constexpr std::array<const char*, 4> symbols{"arrow.up.and.down.and.arrow.left.and.right", "eraser.fill",
                                              "arrow.uturn.backward", "arrow.uturn.forward"};
 
@@ -93,8 +93,8 @@ Palette Palette::make(const Editor& editor, QPointF point) {
 }
 
 QRectF Palette::slot(int i) const {
-    const double gap = i >= 5 ? 13 : 0;
-    return QRectF(box.left() + 10 + 64 * i + gap, box.top() + 9, i == 7 ? 86 : 61, 56);
+    const double gap = i >= index(Slot::undo) ? 13 : 0;  // the separator before undo
+    return QRectF(box.left() + 10 + 64 * i + gap, box.top() + 9, i == index(Slot::done) ? 86 : 61, 56);
 }
 
 std::optional<int> Palette::hit(QPointF at) const {
@@ -108,8 +108,8 @@ bool Palette::selected(int i) const { return editor && i == int(number(editor->t
 
 bool Palette::dimmed(int i) const {
     if (!editor) return false;
-    if (i == 5) return editor->undoStack.empty();
-    if (i == 6) return editor->redoStack.empty();
+    if (i == index(Slot::undo)) return editor->undoStack.empty();
+    if (i == index(Slot::redo)) return editor->redoStack.empty();
     return false;
 }
 
@@ -158,7 +158,8 @@ void Palette::render(Context& ctx) const {
         const QPointF c = area.center();
         const bool hover = contains(area, point);
         const bool dim = dimmed(i);
-        if (i == 7) {
+        const Slot kind = static_cast<Slot>(i);
+        if (kind == Slot::done) {
             ctx.setFill(hover ? 0x34756B : 0x20584E);
             ctx.fill(roundedRect(area, 15));
         } else if (selected(i)) {
@@ -172,18 +173,18 @@ void Palette::render(Context& ctx) const {
             ctx.fill(roundedRect(area, 15));
         }
 
-        if (i == 0 || i == 1) {
-            terrainIcon(ctx, c, i == 1);
-        } else if (i == 2) {
+        if (kind == Slot::grass || kind == Slot::stone) {
+            terrainIcon(ctx, c, kind == Slot::stone);
+        } else if (kind == Slot::drop) {
             SavedState saved(ctx);
             ctx.translate(c.x(), c.y() + 9);
             TerrainArt::boulder(ctx, 11, 10);
-        } else if (i >= 3 && i <= 6) {
-            if (const auto glyph = glyphNamed(symbols[size_t(i - 3)]))
+        } else if (kind != Slot::done) {
+            if (const auto glyph = glyphNamed(symbols[size_t(i - index(Slot::move))]))
                 drawGlyph(ctx, *glyph, 17, colour(ink), QPointF(c.x(), c.y() + 9), dim ? 0.33 : 1);
         }
 
-        if (i < 7) {
+        if (kind != Slot::done) {
             centred(ctx, text(labels[size_t(i)]), Context::font(12, QFont::DemiBold), dim ? 0xB4B7A7 : ink, c.x(),
                     c.y() - 14);
         } else {

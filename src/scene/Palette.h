@@ -20,10 +20,22 @@ class Editor;
 // Its own namespace: pq::Palette is a species' coat colours.
 namespace pq::edit {
 
+// The bar's eight slots in their order: the five tools as the brushes are
+// numbered, then undo, redo and done.
+enum class Slot { grass, stone, drop, move, erase, undo, redo, done };
+
+inline constexpr int index(Slot slot) { return static_cast<int>(slot); }
+
+// The slot of a hit's number; none for -1 (between slots) or any other number.
+inline std::optional<Slot> slotNumbered(int i) {
+    if (i < index(Slot::grass) || i > index(Slot::done)) return std::nullopt;
+    return static_cast<Slot>(i);
+}
+
 struct Palette {
     static constexpr double width = 566;
     static constexpr double height = 74;
-    static constexpr int slotCount = 8;
+    static constexpr int slotCount = index(Slot::done) + 1;
     static constexpr int64_t inkColour = 0x224541;
 
     QRectF box;                           // view coordinates, y up (top() is the lowest edge)
