@@ -20,23 +20,23 @@ constexpr int64_t dragonEmber = 0xDF763E;
 
 Look look(BroodAct act, Pose own, double elapsed, bool mournsEgg) {
     switch (act) {
-    case BroodAct::idle: return {own, 0, mournsEgg};
-    case BroodAct::seek: return {own, 1, mournsEgg};
-    case BroodAct::dig: return {Pose::idle, uint8_t(std::sin(13 * elapsed) > 0 ? 3 : 1), mournsEgg};
-    case BroodAct::haul: return {Pose::fly, 2, mournsEgg};
-    case BroodAct::build: return {Pose::idle, uint8_t(elapsed < 0.42 ? 2 : 4), mournsEgg};
-    case BroodAct::returnNest: return {own, 1, mournsEgg};
-    case BroodAct::lay: return {Pose::idle, 4, mournsEgg};
-    case BroodAct::dive: return {Pose::fly, 1, mournsEgg};
-    case BroodAct::carry: return {Pose::fly, 2, mournsEgg};
-    case BroodAct::guardEgg: return {Pose::idle, 5, mournsEgg};
-    case BroodAct::shock: return {Pose::idle, 6, false};
-    case BroodAct::flare: return {Pose::idle, 7, false};
-    case BroodAct::rage: return {own == Pose::fly || own == Pose::fall ? Pose::fly : Pose::run, 7, false};
-    case BroodAct::returnToShell: return {Pose::fly, 0, mournsEgg};
-    case BroodAct::mourn: return {Pose::idle, 8, false};
+    case BroodAct::idle: return {own, Mood::neutral, mournsEgg};
+    case BroodAct::seek: return {own, Mood::intent, mournsEgg};
+    case BroodAct::dig: return {Pose::idle, std::sin(13 * elapsed) > 0 ? Mood::effort : Mood::intent, mournsEgg};
+    case BroodAct::haul: return {Pose::fly, Mood::mouthFull, mournsEgg};
+    case BroodAct::build: return {Pose::idle, elapsed < 0.42 ? Mood::mouthFull : Mood::strain, mournsEgg};
+    case BroodAct::returnNest: return {own, Mood::intent, mournsEgg};
+    case BroodAct::lay: return {Pose::idle, Mood::strain, mournsEgg};
+    case BroodAct::dive: return {Pose::fly, Mood::intent, mournsEgg};
+    case BroodAct::carry: return {Pose::fly, Mood::mouthFull, mournsEgg};
+    case BroodAct::guardEgg: return {Pose::idle, Mood::guarding, mournsEgg};
+    case BroodAct::shock: return {Pose::idle, Mood::shocked, false};
+    case BroodAct::flare: return {Pose::idle, Mood::fierce, false};
+    case BroodAct::rage: return {own == Pose::fly || own == Pose::fall ? Pose::fly : Pose::run, Mood::fierce, false};
+    case BroodAct::returnToShell: return {Pose::fly, Mood::neutral, mournsEgg};
+    case BroodAct::mourn: return {Pose::idle, Mood::sorrow, false};
     }
-    return {own, 0, mournsEgg};
+    return {own, Mood::neutral, mournsEgg};
 }
 
 double youngScale(int64_t age) { return age == 0 ? 0.66 : age == 1 ? 0.84 : 1; }

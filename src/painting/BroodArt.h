@@ -17,7 +17,7 @@ namespace pq::BroodArt {
 // follows the raw elapsed time.
 struct Look {
     Pose pose = Pose::idle;
-    uint8_t mood = 0;
+    Mood mood = Mood::neutral;
     bool grieving = false;
 };
 Look look(BroodAct act, Pose own, double elapsed, bool mournsEgg);

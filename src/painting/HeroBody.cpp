@@ -103,7 +103,7 @@ void HeroPainter::paint() const {
         placed.g -= 1.35 + 1.85 * D;
         placed.t -= 0.071 + 0.04 * D;
     }
-    if (mood == 9) {
+    if (mood == Mood::howling) {
         const double b = pose == Pose::sleep ? 2.2 : k;
         placed.h = 0;
         placed.g = 4 + 0.52 * std::sin(b * time);
@@ -201,7 +201,7 @@ void HeroPainter::tail() const {
         context.translate(-26, X + 10);
         context.rotate(-0.35);
         context.scale(st == 0 ? 1.38 : 1, 1);
-        shape(roundedStar(0, 0, 7.7), mood == 7 ? 0xFF6846 : gold, 1.65);
+        shape(roundedStar(0, 0, 7.7), mood == Mood::fierce ? 0xFF6846 : gold, 1.65);
         shape(roundedStar(-0.6, 0.9, 3.2 + 1.1 * peek()), white, 0);
         break;
     }
@@ -342,7 +342,7 @@ void HeroPainter::wing(bool far, std::optional<double> angle, double span, doubl
     panel.quadTo(-10, 8 + 0.4 * u, -8.5, 3 + 0.2 * u);
     panel.quadTo(-5, 4, -2, 2);
     panel.closeSubpath();
-    if (mood == 7) shape(panel, 0xDB234A, 0.95, 0x924458, 0xFF993C);
+    if (mood == Mood::fierce) shape(panel, 0xDB234A, 0.95, 0x924458, 0xFF993C);
     else shape(panel, far ? 0xD6625C : 0xFF7B74, 0.95, 0x924458, 0xFFC28C);
 
     QPainterPath ribs;
@@ -358,7 +358,7 @@ void HeroPainter::wing(bool far, std::optional<double> angle, double span, doubl
         line(curve(-4.5, 5.5, -9, 10, -13.5, 12.5 + 0.3 * u), 0xFFEDB6, 1.47);
         shape(ellipseIn(QRectF(-8.5, 3.8, 2.5, 2.7)), 0xFFF4C9, 0);
     }
-    if (mood == 7) {
+    if (mood == Mood::fierce) {
         line(curve(-6, 5, -10, 9.5, -15, 12 + 0.4 * u), 0xFFE169, 0.84);
         shape(roundedStar(-16.5, 17.5, 1.25), white, 0);
     }

@@ -26,7 +26,7 @@ void HeroPainter::face() const {
     const double farX = st == 0 ? 25.7 : st == 1 ? 27.0 : dragon ? 28.0 : 26.9;
     const double s = st == 0 ? 1.235 : st == 1 ? 1.075 : 1;
 
-    if (mood != 6 && mood != 7 && mood != 8) {
+    if (mood != Mood::shocked && mood != Mood::fierce && mood != Mood::sorrow) {
         if (!injured) {
             if (st == 0) blushAt(nearX - 6, ey - 9.2, 4.6);
             else blushAt(nearX - 6, ey - 7.7, 3.95);
@@ -129,7 +129,7 @@ void HeroPainter::brow(double x, double y, double s) const {
     double lift = st == 0 ? 1.6 : st == 1 ? 0.45 : 0;
     if (lifted()) lift += 1.6;
     double e = 0.1;
-    if (mood == 1 || mood == 2) e = -2.1 * side;
+    if (mood == Mood::intent || mood == Mood::mouthFull) e = -2.1 * side;
     else if (injured) e = 1.5 * side;
     else if (dog() && pose == Pose::run) e = -2.35;
     else if (lifted()) e = 1;
@@ -138,21 +138,21 @@ void HeroPainter::brow(double x, double y, double s) const {
 
 bool HeroPainter::specialEye(double x, double y, double s) const {
     const double d = (x < 16 ? 1 : -1) * s;
-    if (mood == 3 || mood == 4 || mood == 5 || mood == 8 || mood == 9) {
+    if (mood == Mood::effort || mood == Mood::strain || mood == Mood::guarding || mood == Mood::sorrow || mood == Mood::howling) {
         SavedState frame(context);
         context.translate(x, y);
         context.scale(d, 1);
-        const bool smiling = mood == 4 && !grieving;
-        if (mood == 3 && !grieving) line(polyline({{-5.1, 3.7}, {4.1, 0.3}, {-4.7, -3.6}}), outline, 2.25);
+        const bool smiling = mood == Mood::strain && !grieving;
+        if (mood == Mood::effort && !grieving) line(polyline({{-5.1, 3.7}, {4.1, 0.3}, {-4.7, -3.6}}), outline, 2.25);
         else line(curve(-5.6, -0.45, 0, smiling ? 5.5 : -5.7, 5.3, -0.5), outline, 2.15);
-        if (!smiling && mood != 9) line(curve(-3.4, 5.1, 0, 4.6, 3.2, 7.3), outline, 1.65);
-        if (mood == 8) {
+        if (!smiling && mood != Mood::howling) line(curve(-3.4, 5.1, 0, 4.6, 3.2, 7.3), outline, 1.65);
+        if (mood == Mood::sorrow) {
             shape(ellipse(-2.7, -3.45, 4.1, 2.64), 0x91EAFF, 0.68);
             shape(ellipse(-3.55, -2.99, 1.54, 0.96), white, 0);
         }
         return true;
     }
-    if (mood == 6) {
+    if (mood == Mood::shocked) {
         SavedState frame(context);
         context.translate(x, y);
         context.scale(s, 1);
@@ -162,7 +162,7 @@ bool HeroPainter::specialEye(double x, double y, double s) const {
         line(curve(-3.1, 9.4, 0, 11.5, 3.1, 10.1), outline, 1.45);
         return true;
     }
-    if (mood == 7) {
+    if (mood == Mood::fierce) {
         SavedState frame(context);
         context.translate(x, y);
         context.scale(d, 0.07 * s + 0.93);
@@ -237,14 +237,14 @@ void HeroPainter::mouth() const {
     const double my = dragon ? 31.2 : 31.3;
     const double chew = (std::cos(12 * time) + 1) / 2;
     switch (mood) {
-    case 2:
+    case Mood::mouthFull:
         line(curve(mx - 5.5, my - 0.9, mx, my + 0.8, mx + 5.7, my - 0.6), outline, 1.7);
         return;
-    case 6:
+    case Mood::shocked:
         shape(ellipse(mx, my - 1.1, 5.6, 7.6), 0x703343, 1.4);
         shape(ellipse(mx, my - 2.85, 3.5, 2), blush, 0);
         return;
-    case 7: {
+    case Mood::fierce: {
         const double j = my - 5.7 - 0.6 * std::sin(18 * time);
         QPainterPath snarl;
         snarl.moveTo(mx - 7.7, my - 2.15);
@@ -258,7 +258,7 @@ void HeroPainter::mouth() const {
         shape(polygon({{mx + 2.65, my}, {mx + 4.1, my - 2.9}, {mx + 5.7, my + 0.19}}), white, 0.63);
         return;
     }
-    case 9: {
+    case Mood::howling: {
         const double p = 0.35 * std::sin(12 * time);
         shape(ellipse(mx, my - 1.95, 2 * (3.95 + p), 2 * (4.35 + p)), 0x571D34, 1.4);
         shape(ellipse(mx, my - 4.1, 4.72, 2.56), blush, 0);
@@ -274,11 +274,11 @@ void HeroPainter::mouth() const {
     if (grieving) {
         const double c = pose == Pose::eat ? 0.275 * (std::cos(12 * time) + 1) : 0;
         line(curve(mx - 3.85, my - 1.35, mx, my + 0.75 - c, mx + 3.95, my - 1.25), outline, 1.58);
-    } else if (mood == 8) {
+    } else if (mood == Mood::sorrow) {
         line(curve(mx - 4.3, my - 1.75, mx, my + 2, mx + 4.5, my - 1.5), outline, 1.66);
-    } else if (mood == 1 || mood == 5 || (injured && upright)) {
+    } else if (mood == Mood::intent || mood == Mood::guarding || (injured && upright)) {
         line(curve(mx - 4.3, my - 1.75, mx, my + 0.28, mx + 4.5, my - 1.5), outline, 1.66);
-    } else if (mood == 3) {
+    } else if (mood == Mood::effort) {
         QPainterPath teeth;
         teeth.moveTo(mx - 4.8, my - 0.1);
         teeth.quadTo(mx, my + 1.4, mx + 4.9, my - 0.4);

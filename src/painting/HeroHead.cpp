@@ -51,19 +51,19 @@ QPainterPath skullOf(int stage, Species species) {
 double HeroPainter::earTilt() const {
     double tilt = 0;
     switch (mood) {
-    case 5:
+    case Mood::guarding:
         tilt = 0.36;
         break;
-    case 6:
+    case Mood::shocked:
         tilt = -0.45;
         break;
-    case 7:
+    case Mood::fierce:
         tilt = -0.21 + 0.027 * std::sin(21 * time);
         break;
-    case 8:
+    case Mood::sorrow:
         tilt = 0.97 + 0.024 * breath();
         break;
-    case 9:
+    case Mood::howling:
         tilt = 0.39 + 0.024 * std::sin(9 * time);
         break;
     default: {
@@ -325,7 +325,7 @@ void HeroPainter::headPieces(double tilt) const {
 
     const double sx = species == Species::sheep ? 21 : st == 0 ? 16.2 : 18;
     const double sy = species == Species::sheep ? 57 : st == 0 ? 55.2 : 54.2;
-    shape(roundedStar(sx, sy, 4.1), mood == 7 ? 0xFF5023 : gold, 0.9);
+    shape(roundedStar(sx, sy, 4.1), mood == Mood::fierce ? 0xFF5023 : gold, 0.9);
     shape(roundedStar(sx, sy, 1.8 + 0.77 * peek()), white, 0);
     if (species == Species::dragon && st != 0) {
         shape(ellipse(sx - 5.6, sy + 0.6, 2.3, 2.3), belly, 0);

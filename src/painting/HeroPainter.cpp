@@ -46,7 +46,7 @@ double HeroPainter::breath() const {
 double HeroPainter::beat() const { return moving() ? std::sin(phase) : 0; }
 
 double HeroPainter::peek() const {
-    if (pose != Pose::idle || injured || grieving || mood != 0) return 0;
+    if (pose != Pose::idle || injured || grieving || mood != Mood::neutral) return 0;
     return std::pow(std::max(std::sin(1.12 * time - 1.8), 0.0), 7);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "painting/Context.h"
+#include "painting/Mood.h"
 #include "painting/Palette.h"
 #include "simulation/Species.h"
 
@@ -31,7 +32,7 @@ struct HeroPainter {
     int64_t accent = 0;
     int64_t blush = 0;
     bool injured = false;
-    uint8_t mood = 0;  // expression 0 to 9
+    Mood mood = Mood::neutral;
     int64_t age = 2;   // growth stage: 0 baby, 1 juvenile, 2 adult
     bool grieving = false;
     double grown = 1;  // size of horns and tail

@@ -357,7 +357,7 @@ void Transformation::character() const {
     painter.phase = 0;
     painter.wear(palette(painter.species));
     painter.injured = injured;
-    painter.mood = p > 0.22 && p < 0.623 ? 4 : 0;  // strain while it changes
+    painter.mood = p > 0.22 && p < 0.623 ? Mood::strain : Mood::neutral;  // strain while it changes
     painter.grieving = base.grieving;
     double size = 0;
     double rotation = 0;

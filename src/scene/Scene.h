@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "painting/Context.h"
+#include "painting/Mood.h"
 #include "scene/Caption.h"
 #include "scene/Landscape.h"
 #include "scene/MorphSequence.h"
@@ -57,7 +58,7 @@ public:
         double phase = 0;
         double wings = 0;
         bool injured = false;
-        int mood = 0;
+        Mood mood = Mood::neutral;
         int age = 2;
         bool grieving = false;
     };

@@ -52,7 +52,7 @@ void Scene::paint(Context& ctx, const Look& look) const {
                         .phase = look.phase,
                         .wings = look.wings,
                         .injured = look.injured,
-                        .mood = static_cast<uint8_t>(look.mood),
+                        .mood = look.mood,
                         .age = look.age,
                         .grieving = look.grieving};
     painter.wear(palette(look.species));
@@ -103,7 +103,7 @@ void Scene::transformation(Context& ctx, const Look& look, Species from, double 
                      .phase = look.phase,
                      .wings = look.wings,
                      .injured = look.injured,
-                     .mood = static_cast<uint8_t>(look.mood),
+                     .mood = look.mood,
                      .age = look.age,
                      .grieving = look.grieving};
     base.wear(palette(look.species));

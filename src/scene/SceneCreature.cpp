@@ -11,25 +11,25 @@ namespace pq {
 namespace {
 
 // Pose and mood of the hero dragon while a brood act runs; "own" keeps the pose.
-std::pair<Pose, int> actLook(BroodAct act, double e, Pose own) {
+std::pair<Pose, Mood> actLook(BroodAct act, double e, Pose own) {
     switch (act) {
-        case BroodAct::seek: return {own, 1};
-        case BroodAct::dig: return {Pose::idle, std::sin(13 * e) > 0 ? 3 : 1};
-        case BroodAct::haul: return {Pose::fly, 2};
-        case BroodAct::build: return {Pose::idle, e < 0.42 ? 2 : 4};
-        case BroodAct::returnNest: return {own, 1};
-        case BroodAct::lay: return {Pose::idle, 4};
-        case BroodAct::dive: return {Pose::fly, 1};
-        case BroodAct::carry: return {Pose::fly, 2};
-        case BroodAct::guardEgg: return {Pose::idle, 5};
-        case BroodAct::shock: return {Pose::idle, 6};
-        case BroodAct::flare: return {Pose::idle, 7};
-        case BroodAct::rage: return {own == Pose::fly || own == Pose::fall ? Pose::fly : Pose::run, 7};
-        case BroodAct::returnToShell: return {Pose::fly, 0};
-        case BroodAct::mourn: return {Pose::idle, 8};
+        case BroodAct::seek: return {own, Mood::intent};
+        case BroodAct::dig: return {Pose::idle, std::sin(13 * e) > 0 ? Mood::effort : Mood::intent};
+        case BroodAct::haul: return {Pose::fly, Mood::mouthFull};
+        case BroodAct::build: return {Pose::idle, e < 0.42 ? Mood::mouthFull : Mood::strain};
+        case BroodAct::returnNest: return {own, Mood::intent};
+        case BroodAct::lay: return {Pose::idle, Mood::strain};
+        case BroodAct::dive: return {Pose::fly, Mood::intent};
+        case BroodAct::carry: return {Pose::fly, Mood::mouthFull};
+        case BroodAct::guardEgg: return {Pose::idle, Mood::guarding};
+        case BroodAct::shock: return {Pose::idle, Mood::shocked};
+        case BroodAct::flare: return {Pose::idle, Mood::fierce};
+        case BroodAct::rage: return {own == Pose::fly || own == Pose::fall ? Pose::fly : Pose::run, Mood::fierce};
+        case BroodAct::returnToShell: return {Pose::fly, Mood::neutral};
+        case BroodAct::mourn: return {Pose::idle, Mood::sorrow};
         case BroodAct::idle: break;
     }
-    return {own, 0};
+    return {own, Mood::neutral};
 }
 
 // A young dragon is drawn smaller about its feet.
@@ -131,7 +131,7 @@ void Scene::body(Context& ctx, const Animal& animal, bool painted, double t, std
         look.wings = within(ascend ? *ascend : 1, 0, 1);
         const bool howling = animal.species == Species::wolf && animal.hero && w->talents && w->talents->work &&
                              w->talents->work->kind == Talents::Activity::howling;
-        look.mood = howling ? 9 : 0;
+        look.mood = howling ? Mood::howling : Mood::neutral;
         look.age = 2;
     } else if (w->growthStage() == 2) {
         look.wings = 1;
@@ -160,7 +160,7 @@ void Scene::morphing(Context& ctx, const Animal& animal, const MorphSequence& ch
     look.pose = Pose::idle;
     look.phase = 0;
     look.wings = 1;
-    look.mood = 0;
+    look.mood = Mood::neutral;
     look.injured = injured;
     look.grieving = grieving;
     ctx.save();

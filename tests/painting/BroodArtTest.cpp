@@ -126,7 +126,7 @@ TEST(BroodArt, RecordWearsTheDragonPaletteAndTheActsLook) {
     const HeroPainter p = BroodArt::record(*canvas.context, BroodAct::rage, Pose::fall, 1.5, 0.4, 2, true, 0, true);
     EXPECT_EQ(p.species, Species::dragon);
     EXPECT_EQ(p.pose, Pose::fly);
-    EXPECT_EQ(p.mood, 7);
+    EXPECT_EQ(p.mood, Mood::fierce);
     EXPECT_FALSE(p.grieving);
     EXPECT_EQ(p.time, 1.5);
     EXPECT_EQ(p.phase, 0.4);
@@ -143,7 +143,7 @@ TEST(BroodArt, RecordWearsTheDragonPaletteAndTheActsLook) {
     EXPECT_EQ(still.time, 0);
     EXPECT_EQ(still.wings, 0);
     EXPECT_EQ(still.age, 2);
-    EXPECT_EQ(still.mood, 0);
+    EXPECT_EQ(still.mood, Mood::neutral);
     EXPECT_EQ(still.gold, 0xFFD66A);
 }
 

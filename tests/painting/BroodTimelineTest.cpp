@@ -169,7 +169,7 @@ TEST(BroodArtLook, ActTableChoosesPoseMoodAndGrief) {
     for (const auto& c : cases) {
         const BroodArt::Look look = BroodArt::look(c.act, c.own, c.elapsed, true);
         EXPECT_EQ(look.pose, c.pose) << name(c.act) << " " << c.elapsed;
-        EXPECT_EQ(look.mood, c.mood) << name(c.act) << " " << c.elapsed;
+        EXPECT_EQ(static_cast<int>(look.mood), c.mood) << name(c.act) << " " << c.elapsed;
         EXPECT_EQ(look.grieving, c.grieving) << name(c.act);
         EXPECT_FALSE(BroodArt::look(c.act, c.own, c.elapsed, false).grieving) << name(c.act);
     }

@@ -108,7 +108,7 @@ TEST(HeroPainter, PeeksOnlyWhenIdleCalmAndWell) {
     EXPECT_EQ(p.peek(), 0);
     p.grieving = false;
     for (uint8_t mood = 1; mood <= 9; ++mood) {
-        p.mood = mood;
+        p.mood = static_cast<Mood>(mood);
         EXPECT_EQ(p.peek(), 0) << int(mood);
     }
 }
@@ -158,7 +158,7 @@ TEST(HeroPainter, SamePaintingTwiceGivesTheSameBytes) {
     for (Species species : allSpecies) {
         const auto walking = [&](HeroPainter& p) {
             dress(p, species, Pose::walk, species == Species::dragon ? 1 : 2);
-            p.mood = 7;
+            p.mood = Mood::fierce;
             p.hover = 0.4;
         };
         EXPECT_EQ(paint(walking), paint(walking)) << name(species);
@@ -203,7 +203,7 @@ TEST(HeroPainter, InkStaysInsideTheHeroLayerFrame) {
                         p.time = m.time;
                         p.phase = m.phase;
                         p.hover = m.hover;
-                        p.mood = m.mood;
+                        p.mood = static_cast<Mood>(m.mood);
                         p.injured = m.troubled;
                         p.grieving = m.troubled;
                     }, youngScale(age));
@@ -262,7 +262,7 @@ TEST(HeroPainter, NoWingWithoutWingsAndNoSpecialEyeForCalmMoods) {
     for (uint8_t mood = 0; mood <= 9; ++mood) {
         Canvas canvas(40, 40, 1, -20, 20);
         HeroPainter p = record(*canvas.context, Species::wolf, Pose::idle);
-        p.mood = mood;
+        p.mood = static_cast<Mood>(mood);
         EXPECT_EQ(p.specialEye(7, 42, 1), mood >= 3) << int(mood);
         if (mood < 3) {
             EXPECT_EQ(canvas.done(), blankImage(40, 40)) << int(mood);
@@ -288,7 +288,7 @@ TEST(HeroPainter, ColoursAtKnownPointsOfTheHead) {
         Canvas canvas(80, 60, 8, -20, 20);
         HeroPainter p = record(*canvas.context, k.species, Pose::idle);
         p.time = 0;
-        p.mood = k.mood;
+        p.mood = static_cast<Mood>(k.mood);
         canvas.context->setLineJoin(Qt::RoundJoin);
         canvas.context->setLineCap(Qt::RoundCap);
         p.head();

@@ -18,7 +18,7 @@ void hero(Context& context, Species kind, Pose pose, int64_t age, uint8_t mood, 
     HeroPainter painter{.context = context, .species = kind, .pose = pose, .time = 1.3, .phase = 1.1, .wings = 1};
     painter.wear(palette(kind));
     painter.age = age;
-    painter.mood = mood;
+    painter.mood = static_cast<Mood>(mood);
     painter.grieving = grieving;
     painter.injured = injured;
     SavedState saved(context);

@@ -129,7 +129,7 @@ QImage actors() {
         TalentArt::actor(context, world, *hero, false);
         HeroPainter painter{.context = context, .species = r.species, .pose = r.pose, .time = world.now, .wings = 0};
         painter.wear(palette(r.species));
-        painter.mood = r.work == Talents::Activity::howling ? 9 : 0;
+        painter.mood = r.work == Talents::Activity::howling ? Mood::howling : Mood::neutral;
         painter.paint();
         TalentArt::actor(context, world, *hero, true);
     });
