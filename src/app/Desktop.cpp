@@ -10,6 +10,7 @@
 
 #include "app/Arguments.h"
 #include "app/EditorHands.h"
+#include "app/InstallerProgress.h"
 #include "simulation/Editor.h"
 #include "app/Gestures.h"
 #include "app/MeadowView.h"

@@ -17,13 +17,17 @@
 #include "app/SaveFile.h"
 #include "app/Shell.h"
 #include "app/Showcase.h"
+#include "simulation/Uuid.h"
 #include "simulation/World.h"
 
+class QMenu;
 class QTimer;
 
 namespace pq {
 
+class Egg;
 class HeroDisplay;
+class InstallerProgress;
 class MeadowView;
 class Session;
 class ScreenWatch;
@@ -105,6 +109,20 @@ public:
     double debt() const { return debt_; }
     const std::optional<QUrl>& pendingGift() const { return pendingGift_; }
 
+    // --- The egg's menu and the gift dialogs ---
+    // The menu for an egg: its header, a separator and "赠送龙蛋…" (enabled or not).
+    std::unique_ptr<QMenu> eggMenu(const Egg& egg, bool enabled);
+    // The gift item's action: remembered until the menu has closed.
+    void chooseGift() { giftChosen_ = true; }
+    // Gives the egg away as a gift image, inside the gift frame.
+    void exportGift();
+    // The image builder of a send: the build behind a cancellable progress dialog.
+    using Bytes = std::vector<uint8_t>;
+    Bytes makeInstaller(const Uuid& id, const Bytes& bytes, const std::string& application);
+    // Runs one gift flow modally: the panel drops among ordinary windows and
+    // takes no clicks, the meadow stands still, an error shows one alert.
+    void withGiftPanel(const std::function<void()>& body);
+
 private:
     // Start-up, in its order.
     std::optional<Save> openSave();
@@ -143,6 +161,9 @@ private:
     void openGift(const QUrl& file);                       // DesktopGifts.cpp
     std::optional<QUrl> welcomeGift() const;               // DesktopGifts.cpp
     void recoverGift();                                    // DesktopGifts.cpp
+    void giveGift();                                       // DesktopGifts.cpp
+    void acceptGift(const QUrl& file);                     // DesktopGifts.cpp
+    void giftNotice(const QString& title, const QString& text);  // DesktopGifts.cpp
 
     std::unique_ptr<MeadowWindow> panel_;
     MeadowView* view_ = nullptr;  // the panel's content, owned by it
@@ -178,6 +199,7 @@ private:
     bool takesClicks_ = false;
     std::unique_ptr<Session> session_;
     std::unique_ptr<ScreenWatch> screens_;
+    std::unique_ptr<InstallerProgress> installers_;  // destroyed first: waits for a build still running
 };
 
 }  // namespace pq

@@ -86,6 +86,14 @@ void stick(QWindow& window) {
     xcb_flush(c);
 }
 
+void keepAbove(QWindow& window, bool above) {
+    xcb_connection_t* c = connection();
+    if (!c || !window.isVisible()) return;
+    auto id = static_cast<xcb_window_t>(window.winId());
+    request(c, id, atom(c, "_NET_WM_STATE"), above ? 1 : 0, atom(c, "_NET_WM_STATE_ABOVE"), 0);
+    xcb_flush(c);
+}
+
 void takeClicks(QWindow& window, bool take) {
     xcb_connection_t* c = connection();
     if (!c) return;

@@ -26,6 +26,9 @@ bool onX11();
 // and again after every show: window managers reset these on map.
 void stick(QWindow& window);
 
+// Above ordinary windows, or among them (while one of our dialogs is up).
+void keepAbove(QWindow& window, bool above);
+
 // The input region: everything (the panel takes every click) or nothing
 // (every click falls through to the windows beneath).
 void takeClicks(QWindow& window, bool take);
