@@ -8,17 +8,13 @@
 #include "app/Desktop.h"
 #include "app/MeadowView.h"
 #include "scene/Scene.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
 
 void application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
+    testsupport::ensureApplication();
 }
 
 // A busy meadow: three platforms, a herd, the hero, some sparks.

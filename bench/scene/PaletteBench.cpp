@@ -9,18 +9,14 @@
 #include "scene/Palette.h"
 #include "simulation/Editor.h"
 #include "simulation/World.h"
+#include "TestApplication.h"
 
 using namespace pq;
 
 namespace {
 
 void application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
+    testsupport::ensureApplication();
 }
 
 void toolbar(benchmark::State& state, bool sketching) {

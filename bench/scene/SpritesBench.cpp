@@ -11,6 +11,7 @@
 
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
@@ -19,12 +20,7 @@ constexpr double width = 1440, height = 900, panel = 180;
 constexpr int ticksPerRound = 600;  // 30 s at 20 ticks a second
 
 void application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
+    testsupport::ensureApplication();
 }
 
 // A populated meadow a minute on, past the newborn's first half minute.

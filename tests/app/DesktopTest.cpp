@@ -5,6 +5,7 @@
 
 #include "app/Desktop.h"
 #include "scene/Scene.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
@@ -12,10 +13,7 @@ namespace {
 // The shell's logic without a panel: a fake clock, a small world, no display.
 struct Shell : ::testing::Test {
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        testsupport::ensureApplication();
     }
 
     double clock = 1000;

@@ -6,6 +6,7 @@
 
 #include "app/GuideInk.h"
 #include "app/GuidePanel.h"
+#include "TestApplication.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ using pq::GuidePage;
 using pq::GuidePanel;
 
 void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "guide_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testsupport::ensureApplication();
 }
 
 void press(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

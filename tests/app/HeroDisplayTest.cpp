@@ -8,6 +8,7 @@
 
 #include "app/HeroDisplay.h"
 #include "painting/Context.h"
+#include "TestApplication.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ using pq::HeroDisplay;
 using pq::Species;
 
 void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "card_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testsupport::ensureApplication();
 }
 
 // A meadow whose only creature is a hero of the given species, or none.

@@ -5,15 +5,13 @@
 #include <QMessageBox>
 
 #include "app/ReadOnlyWarning.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
 
 TEST(ReadOnlyWarning, NamesTheFolderAndItsOneButtonReadsHao) {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testsupport::ensureApplication();
     const auto box = readOnlyWarning("/home/a/.local/share/Pebblequill");
     EXPECT_EQ(box->text(), "原存档无法读取，已保留原文件");
     EXPECT_TRUE(box->informativeText().contains(" /home/a/.local/share/Pebblequill 中的 Meadow.json"));

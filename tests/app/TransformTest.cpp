@@ -12,6 +12,7 @@
 #include "app/Desktop.h"
 #include "scene/Scene.h"
 #include "simulation/Brood.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
@@ -19,10 +20,7 @@ namespace {
 // A shell on a small world whose hero is a wolf heir; the save folder is a
 // temporary one, so that saving writes nowhere else.
 bool application() {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testsupport::ensureApplication();
     return true;
 }
 

@@ -8,15 +8,13 @@
 #include <memory>
 
 #include "painting/Context.h"
+#include "TestApplication.h"
 
 namespace pq::test {
 
 // Fonts need an application; QImage and QPainter alone do not.
 inline void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "painting_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    testsupport::ensureApplication();
 }
 
 // An image of width by height points at the given pixels per point, with a

@@ -10,6 +10,7 @@
 #include "scene/Palette.h"
 #include "simulation/Editor.h"
 #include "simulation/World.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
@@ -28,10 +29,7 @@ Stroke made(Brush brush, double x, double end, double y, double r = 0) {
 
 struct Bar : ::testing::Test {
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        testsupport::ensureApplication();
     }
 
     static constexpr double W = 800;

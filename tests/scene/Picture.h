@@ -5,15 +5,13 @@
 #include <QPainter>
 
 #include "painting/Context.h"
+#include "TestApplication.h"
 
 namespace pq::test {
 
 struct Picture {
     Picture(int width, int height) : image(blankImage(width, height)) {
-        static int argc = 1;
-        static char name[] = "scene_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        testsupport::ensureApplication();
     }
 
     // Runs a drawing in world coordinates (y up) on a cleared image.

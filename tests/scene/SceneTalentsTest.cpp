@@ -6,6 +6,7 @@
 
 #include "painting/Palette.h"
 #include "scene/Scene.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
@@ -13,10 +14,7 @@ namespace {
 // The scene's talent marks and the species change, drawn in the full frame.
 struct Marks : ::testing::Test {
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        testsupport::ensureApplication();
     }
 
     WorldPtr world = std::make_shared<World>(400, 300, 7, false);

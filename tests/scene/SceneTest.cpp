@@ -5,16 +5,14 @@
 #include <QPainter>
 
 #include "scene/Scene.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
 
 struct Frame : ::testing::Test {
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        testsupport::ensureApplication();
     }
 
     WorldPtr world = std::make_shared<World>(400, 300, 7, false);

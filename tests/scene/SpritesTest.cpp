@@ -10,6 +10,7 @@
 #include "scene/Sprites.h"
 #include "simulation/Brood.h"
 #include "simulation/Talents.h"
+#include "TestApplication.h"
 
 namespace pq {
 namespace {
@@ -18,10 +19,7 @@ using Kind = LayerKey::Kind;
 
 struct Layered : ::testing::Test {
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        testsupport::ensureApplication();
     }
 
     static constexpr double W = 400, H = 300;

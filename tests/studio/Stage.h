@@ -7,6 +7,7 @@
 #include "simulation/Editor.h"
 #include "simulation/World.h"
 #include "studio/Modes.h"
+#include "TestApplication.h"
 
 namespace studio {
 
@@ -21,10 +22,7 @@ struct Stage {
 
 // Widgets need an application; offscreen is enough.
 inline void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "studio_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testsupport::ensureApplication();
 }
 
 }  // namespace studio
