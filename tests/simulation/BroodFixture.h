@@ -1,33 +1,19 @@
 #pragma once
-// Small worlds for the brood tests: a ground, an optional rock ledge, a hero
-// dragon and bystanders placed by hand, without drawing from the stream.
+// Small worlds for the brood tests, built with the shared builders: a
+// ground, an optional rock ledge, a hero dragon and bystanders placed by hand.
 #include <memory>
 
+#include "Meadow.h"
 #include "simulation/Brood.h"
 #include "simulation/World.h"
 
 namespace pq::test {
 
-constexpr double dt = World::fixedStep;
+using meadow::dt;
 
-inline AnimalPtr place(World& w, Species species, double x, const Ledge& on) {
-    auto a = std::make_shared<Animal>();
-    a->id = ++w.count;
-    a->species = species;
-    a->x = x;
-    a->y = on.y;
-    a->aim = x;
-    a->landed = on.id;
-    w.animals.push_back(a);
-    return a;
-}
+using meadow::place;
 
-inline LedgePtr rockLedge(World& w, double x, double end, double y) {
-    auto l = std::make_shared<Ledge>(++w.count, x, end, y, true, std::vector<double>(4, 1.0),
-                                     std::vector<double>(4, 1.0));
-    w.ledges.push_back(l);
-    return l;
-}
+inline LedgePtr rockLedge(World& w, double x, double end, double y) { return meadow::addLedge(w, x, end, y, true); }
 
 // A 1000 by 600 meadow with an adult hero dragon on the ground at x 500.
 struct Meadow {

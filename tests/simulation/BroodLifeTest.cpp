@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Meadow.h"
 #include "simulation/Brood.h"
 #include "simulation/World.h"
 
@@ -10,10 +11,7 @@ using namespace pq;
 TEST(BroodLife, TheDragonGrowsUpBuildsItsNestAndLays) {
     for (uint64_t seed : {1u, 2u, 3u}) {
         World w(1440, 900, seed, true);
-        const auto n = static_cast<size_t>(Ledge::cells(200));
-        w.ledges.push_back(std::make_shared<Ledge>(++w.count, 620, 820, 210, true,
-                                                   std::vector<double>(n, 1.0),
-                                                   std::vector<double>(n, 1.0)));
+        meadow::addLedge(w, 620, 820, 210, true);
         const double dt = World::fixedStep;
         double grown = -1, built = -1;
         while (w.now < 600 && !(w.brood && w.brood->laidGeneration)) {

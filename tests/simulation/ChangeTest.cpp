@@ -14,15 +14,10 @@ namespace {
 
 using meadow::addLedge;
 
+// A sheep on its way in, standing on the ledge.
 AnimalPtr addAnimal(World& w, double x, const Ledge& on) {
-    auto a = std::make_shared<Animal>();
-    a->id = ++w.count;
-    a->species = Species::sheep;
-    a->x = x;
-    a->y = on.y;
-    a->landed = on.id;
+    AnimalPtr a = meadow::place(w, Species::sheep, x, on);
     a->incoming = true;
-    w.animals.push_back(a);
     return a;
 }
 

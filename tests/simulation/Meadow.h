@@ -1,5 +1,6 @@
 #pragma once
-// Small builders for staging meadows in the simulation tests.
+// The one set of builders that stages meadows for the simulation tests:
+// ledges, animals placed by hand or made the way the world makes them.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -19,6 +20,22 @@ inline pq::LedgePtr addLedge(pq::World& w, double x, double end, double y, bool 
                                          std::vector<double>(n, 1.0));
     w.ledges.push_back(l);
     return l;
+}
+
+// An animal placed by hand standing on the ledge, aiming where it stands,
+// without drawing from the world's stream.
+inline pq::AnimalPtr place(pq::World& w, pq::Species species, double x, const pq::Ledge& on,
+                           bool hero = false) {
+    auto a = std::make_shared<pq::Animal>();
+    a->id = ++w.count;
+    a->species = species;
+    a->x = x;
+    a->y = on.y;
+    a->aim = x;
+    a->landed = on.id;
+    a->hero = hero;
+    w.animals.push_back(a);
+    return a;
 }
 
 // An animal standing on the ledge, made the way the world makes them.

@@ -15,17 +15,7 @@ constexpr double dt = 1.0 / 64;
 
 using meadow::addLedge;
 
-AnimalPtr addAnimal(World& w, Species species, double x, const Ledge& on, bool hero = false) {
-    auto a = std::make_shared<Animal>();
-    a->id = ++w.count;
-    a->species = species;
-    a->x = x;
-    a->y = on.y;
-    a->landed = on.id;
-    a->hero = hero;
-    w.animals.push_back(a);
-    return a;
-}
+using meadow::place;
 
 // A stone that moves at exactly `speed` down during its next step of dt.
 StonePtr addStone(World& w, double r, double x, double y, double speed) {
@@ -105,7 +95,7 @@ TEST(Stones, StrikeKnocksTheAnimalByItsImpact) {
     };
     for (const Case& c : cases) {
         World w(1200, 800, 1, false);
-        auto a = addAnimal(w, Species::sheep, 100, *w.ground());
+        auto a = place(w, Species::sheep, 100, *w.ground());
         a->target = 7;
         a->wait = 3;
         Stone s(99, c.r, 110, 80);
@@ -133,9 +123,9 @@ TEST(Stones, StrikeKnocksTheAnimalByItsImpact) {
 
 TEST(Stones, StrikeSparesTheDraggedHeroTheHeirAndTheDead) {
     World w(1200, 800, 1, false);
-    auto hero = addAnimal(w, Species::dragon, 100, *w.ground(), true);
-    auto heir = addAnimal(w, Species::fox, 200, *w.ground());
-    auto dead = addAnimal(w, Species::deer, 300, *w.ground());
+    auto hero = place(w, Species::dragon, 100, *w.ground(), true);
+    auto heir = place(w, Species::fox, 200, *w.ground());
+    auto dead = place(w, Species::deer, 300, *w.ground());
     dead->food = 0;
     w.dragging = true;
     w.legacy = Legacy{200, 24, heir->id, 0};
@@ -174,11 +164,11 @@ TEST(Stones, TouchdownWearsTheGrassAndSparksByEnergy) {
     w.now = 7;
     auto s = addStone(w, 31, 420, 56, 575);  // e = 1 exactly
     // The scare wave reaches 203, vertical distances weighted 1.6.
-    auto near = addAnimal(w, Species::sheep, 420 + 202, g);
-    auto far = addAnimal(w, Species::sheep, 420 - 204, g);
-    auto hero = addAnimal(w, Species::rabbit, 420 + 100, g, true);
-    auto high = addAnimal(w, Species::fox, 420 + 100, *addLedge(w, 480, 560, 24 + 100));
-    auto higher = addAnimal(w, Species::fox, 420 + 100, *addLedge(w, 480, 560, 24 + 120));
+    auto near = place(w, Species::sheep, 420 + 202, g);
+    auto far = place(w, Species::sheep, 420 - 204, g);
+    auto hero = place(w, Species::rabbit, 420 + 100, g, true);
+    auto high = place(w, Species::fox, 420 + 100, *addLedge(w, 480, 560, 24 + 100));
+    auto higher = place(w, Species::fox, 420 + 100, *addLedge(w, 480, 560, 24 + 120));
     w.fall(*s, dt);
     EXPECT_EQ(near->panic, 2.6);
     EXPECT_EQ(high->panic, 2.6);
@@ -249,11 +239,11 @@ TEST(Stones, BruiseSkipsRockAndCellsBeyondTheRadius) {
 TEST(Stones, EachAnimalIsStruckOnceAndNeighboursOnTheLedgeWithIt) {
     World w(1200, 800, 1, false);
     const Ledge& g = *w.ground();
-    auto under = addAnimal(w, Species::wolf, 100, g);
+    auto under = place(w, Species::wolf, 100, g);
     // 25 beside the stone: its contact height 69.6 lies below the stone this
     // step, so only the second pass catches it.
-    auto beside = addAnimal(w, Species::wolf, 100 + 0.82 * 19 + 25, g);
-    auto far = addAnimal(w, Species::wolf, 200, g);
+    auto beside = place(w, Species::wolf, 100 + 0.82 * 19 + 25, g);
+    auto far = place(w, Species::wolf, 200, g);
     auto s = addStone(w, 30, 100, 85, 640);
     w.fall(*s, dt);
     EXPECT_EQ(s->y, 75);
@@ -273,7 +263,7 @@ TEST(Stones, EachAnimalIsStruckOnceAndNeighboursOnTheLedgeWithIt) {
 TEST(Stones, AnAnimalBelowTheRestingLedgeIsNotStruck) {
     World w(1200, 800, 1, false);
     addLedge(w, 50, 150, 60);  // a roof just above a rabbit's top (24 + 29)
-    auto rabbit = addAnimal(w, Species::rabbit, 100, *w.ground());
+    auto rabbit = place(w, Species::rabbit, 100, *w.ground());
     auto s = addStone(w, 10, 100, 71, 100);
     w.fall(*s, dt);
     EXPECT_EQ(s->fade, 0.32);

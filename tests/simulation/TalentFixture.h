@@ -3,36 +3,21 @@
 // tick runs the talents' share of one world step (upkeep, then each turn).
 #include <memory>
 
+#include "Meadow.h"
 #include "simulation/Talents.h"
 #include "simulation/World.h"
 
 namespace pq::testing {
 
-constexpr double dt = World::fixedStep;
+using meadow::dt;
 
 struct Meadow {
     World w{1440, 900, 7, false};
 
-    LedgePtr raise(double x, double end, double y, bool rock = false) {
-        const auto n = static_cast<size_t>(Ledge::cells(end - x));
-        auto l = std::make_shared<Ledge>(++w.count, x, end, y, rock, std::vector<double>(n, 1.0),
-                                         std::vector<double>(n, 1.0));
-        w.ledges.push_back(l);
-        return l;
-    }
+    LedgePtr raise(double x, double end, double y, bool rock = false) { return meadow::addLedge(w, x, end, y, rock); }
 
     AnimalPtr put(Species species, double x, bool hero = false, LedgePtr on = nullptr) {
-        if (!on) on = w.ground();
-        auto a = std::make_shared<Animal>();
-        a->id = ++w.count;
-        a->species = species;
-        a->x = x;
-        a->y = on->y;
-        a->landed = on->id;
-        a->hero = hero;
-        a->aim = x;
-        w.animals.push_back(a);
-        return a;
+        return meadow::place(w, species, x, on ? *on : *w.ground(), hero);
     }
 
     // A hero whose talents are adopted and ready now.
