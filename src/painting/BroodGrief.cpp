@@ -91,7 +91,7 @@ void shockScene(const HeroPainter& p, double e) {
         p.context.translate(31, 64 + 3 * h);
         p.context.rotate(0.45 * i - 0.56);
         const QPainterPath ray = segment(0, 4, 0, 10.5 + 3 * h);
-        strokeIn(p.context, ray, p.outline, 4.6);
+        strokeIn(p.context, ray, p.coat.outline, 4.6);
         strokeIn(p.context, ray, 0xFFD266, 2.45);
     }
 }

@@ -33,9 +33,9 @@ void forepaw(const HeroPainter& p, double e, const Scrape& k) {
     paw.quadTo(2, 14, 1, 18);
     paw.quadTo(-3, 21, -6, 18);
     paw.closeSubpath();
-    p.shape(paw, p.body, 1.72, p.outline, p.shade);
-    strokeIn(p.context, segment(X, V - 3.6, X - 0.45, V - 1.65), p.outline, 1.07);
-    strokeIn(p.context, segment(X + 2.8, V - 3.6, X + 2.35, V - 1.65), p.outline, 1.07);
+    p.shape(paw, p.coat.body, 1.72, p.coat.outline, p.coat.shade);
+    strokeIn(p.context, segment(X, V - 3.6, X - 0.45, V - 1.65), p.coat.outline, 1.07);
+    strokeIn(p.context, segment(X + 2.8, V - 3.6, X + 2.35, V - 1.65), p.coat.outline, 1.07);
 }
 
 void restingEgg(const HeroPainter& p) { BroodArt::eggRecord(p.context).paintEgg(0); }
@@ -49,7 +49,7 @@ void shelterWing(const HeroPainter& p, double C) {
     wing.quadTo(32, 37, 27, 24);
     wing.quadTo(4, 36, -12, 15);
     wing.closeSubpath();
-    p.shape(wing, p.body, 2.05, p.outline, p.shade);
+    p.shape(wing, p.coat.body, 2.05, p.coat.outline, p.coat.shade);
 
     QPainterPath membrane = startAt(-20, 29);
     membrane.quadTo(-11, C - 6, 19, C - 4);
@@ -62,8 +62,8 @@ void shelterWing(const HeroPainter& p, double C) {
 
     strokeIn(p.context, curve(44, 33, 42, 60, 20, C - 4), 0xA44943, 1.85);
     strokeIn(p.context, curve(26, 32, 26, 55, 18, C - 5), 0xA44943, 1.68);
-    strokeIn(p.context, curve(0, C - 5, 9, C - 2, 20, C - 2), p.light, 1.65);
-    p.shape(ellipseIn(QRectF(14.5, C - 5.5, 5, 5)), p.gold, 1.2, p.outline);
+    strokeIn(p.context, curve(0, C - 5, 9, C - 2, 20, C - 2), p.coat.light, 1.65);
+    p.shape(ellipseIn(QRectF(14.5, C - 5.5, 5, 5)), p.gold, 1.2, p.coat.outline);
 }
 
 void foldedWing(const HeroPainter& p) {
@@ -77,7 +77,7 @@ void foldedWing(const HeroPainter& p) {
     wing.quadTo(-11, 11, -18, 21);
     wing.quadTo(-24, 27, -30, 21);
     wing.closeSubpath();
-    p.shape(wing, p.body, 1.95, p.outline, p.shade);
+    p.shape(wing, p.coat.body, 1.95, p.coat.outline, p.coat.shade);
 
     QPainterPath membrane = startAt(-24, 18);
     membrane.quadTo(-9, -4, 39, 10);
@@ -88,8 +88,8 @@ void foldedWing(const HeroPainter& p) {
     p.shape(membrane, 0xFF9C79, 1.2, 0x86434B, 0xF57876);
 
     strokeIn(p.context, curve(2, 14, 3, 10, 12, 7), 0x94474E, 1.4);
-    strokeIn(p.context, curve(-17, 8, 2, 1, 22, 5), p.light, 1.4);
-    p.shape(ellipseIn(QRectF(-22, 8.1, 4, 4)), p.gold, 1.12, p.outline);
+    strokeIn(p.context, curve(-17, 8, 2, 1, 22, 5), p.coat.light, 1.4);
+    p.shape(ellipseIn(QRectF(-22, 8.1, 4, 4)), p.gold, 1.12, p.coat.outline);
 }
 
 // Scaled by f about the egg's foot (24, 0).
@@ -107,7 +107,7 @@ void HeroPainter::fangs(double x, double y) const {
         QPainterPath fang = startAt(cx - 1.45, y);
         fang.quadTo(cx, y - 5.7, cx + 1.5, y);
         fang.closeSubpath();
-        shape(fang, white, 0.92, outline);
+        shape(fang, white, 0.92, coat.outline);
     }
 }
 
@@ -206,9 +206,9 @@ void HeroPainter::transport(bool egg) const {
         paw.quadTo(2, 20, 1, h + 20);
         paw.quadTo(-3, h + 24, -7, h + 20);
         paw.closeSubpath();
-        shape(paw, body, 1.63, outline);
-        strokeIn(context, segment(5, 14, 4.4, 16.3), outline, 0.98);
-        strokeIn(context, segment(7.8, 15.7, 7, 17.6), outline, 0.98);
+        shape(paw, coat.body, 1.63, coat.outline);
+        strokeIn(context, segment(5, 14, 4.4, 16.3), coat.outline, 0.98);
+        strokeIn(context, segment(7.8, 15.7, 7, 17.6), coat.outline, 0.98);
     }
     fangs(24, Y);
 }
@@ -231,7 +231,7 @@ void HeroPainter::lay(double e) const {
         const double x = -23 + 23 * n;
         const double u = frac(e + 0.25 * n);
         const double rho = 3.6 * std::sin(pi * u);
-        if (rho > 0.74) shape(roundedStar(x, 40 + 37 * u, rho), 0xFFF2A6, 0.7, outline);
+        if (rho > 0.74) shape(roundedStar(x, 40 + 37 * u, rho), 0xFFF2A6, 0.7, coat.outline);
     }
 }
 

@@ -157,7 +157,7 @@ void HeroPainter::paint() const {
         context.rotate(0.15);
         context.scale(0.8 + 0.6 * p, 0.8 + 0.6 * p);
         const QPainterPath z = polyline({{0, 5}, {5, 5}, {0, 0}, {5, 0}});
-        line(z, outline, 3.4);
+        line(z, coat.outline, 3.4);
         line(z, white, 1.65);
     }
 }
@@ -192,11 +192,11 @@ void HeroPainter::tail() const {
         path.quadTo(-28.5, X + 10, -26, X + 7.5);
         path.cubicTo(-18, 1.5 + 0.4 * X, -9, -4.5, 3, -5.5);
         path.closeSubpath();
-        shape(path, body, 2, std::nullopt, shade);
+        shape(path, coat.body, 2, std::nullopt, coat.shade);
         QPainterPath stripe;
         stripe.moveTo(1, -3.6);
         stripe.cubicTo(-9, -2.6, -17, 2.8 + 0.4 * X, -23.5, X + 8.2);
-        line(stripe, belly, 2.15);
+        line(stripe, coat.belly, 2.15);
         SavedState tip(context);
         context.translate(-26, X + 10);
         context.rotate(-0.35);
@@ -211,13 +211,13 @@ void HeroPainter::tail() const {
         flag.cubicTo(-9, -4, -16, 4, -17, 15);
         flag.cubicTo(-10, 12, -3, 7, 2.5, 3);
         flag.closeSubpath();
-        shape(flag, belly, 1.8);
+        shape(flag, coat.belly, 1.8);
         QPainterPath stripe;
         stripe.moveTo(-1.5, 0.5);
         stripe.cubicTo(-8, 0.5, -13, 6, -14.5, 11.5);
         stripe.cubicTo(-9, 8.5, -4.5, 5, -0.5, 2.5);
         stripe.closeSubpath();
-        shape(stripe, body, 0);
+        shape(stripe, coat.body, 0);
         break;
     }
     case Species::fox:
@@ -228,15 +228,15 @@ void HeroPainter::tail() const {
         brush.cubicTo(-5, top + 1, -20, top + 4, -34, top - 5);
         brush.cubicTo(-31, top - 14, -16, -6, 2, -3);
         brush.closeSubpath();
-        shape(brush, body, 0, std::nullopt, shade);
+        shape(brush, coat.body, 0, std::nullopt, coat.shade);
         {
             SavedState clipped(context);
             context.clip(brush);
             shape(polygon({{-21, top + 8}, {-25, top - 1}, {-20.5, top - 5}, {-25.5, top - 9},
                            {-21.5, -2}, {-24, -10}, {-40, -10}, {-40, top + 8}}),
-                  belly, 0);
+                  coat.belly, 0);
         }
-        line(brush, outline, 2);
+        line(brush, coat.outline, 2);
         break;
     }
     case Species::rabbit:
@@ -255,7 +255,7 @@ void HeroPainter::tail() const {
             puff.quadTo(-14 + 9.4 * std::cos(c), 6 + 9.4 * std::sin(c), point.x(), point.y());
         }
         puff.closeSubpath();
-        shape(puff, white, 1.85, std::nullopt, accent);
+        shape(puff, white, 1.85, std::nullopt, coat.accent);
         break;
     }
     }
@@ -303,7 +303,7 @@ void HeroPainter::wing(bool far, std::optional<double> angle, double span, doubl
     context.rotate(rotation);
     context.scale(across, up);
 
-    const int64_t c = species == Species::rabbit || species == Species::sheep ? belly : body;
+    const int64_t c = species == Species::rabbit || species == Species::sheep ? coat.belly : coat.body;
     const double e = flying || hover > 0 ? flapRate() : 10;
     const double u = 2.35 * g * std::cos(e * time);
 
@@ -333,7 +333,7 @@ void HeroPainter::wing(bool far, std::optional<double> angle, double span, doubl
     membrane.quadTo(-11, 7 + 0.4 * u, -8.5, 0.3 * u);
     membrane.quadTo(-3, 2.5, 1, -2);
     membrane.closeSubpath();
-    shape(membrane, c, 1.85, std::nullopt, far ? shade : c);
+    shape(membrane, c, 1.85, std::nullopt, far ? coat.shade : c);
 
     QPainterPath panel;
     panel.moveTo(-2, 2);
@@ -352,7 +352,7 @@ void HeroPainter::wing(bool far, std::optional<double> angle, double span, doubl
     ribs.quadTo(-12, 8, -8.8, 0.8 + 0.3 * u);
     line(ribs, 0x9F4E52, 1.18);
     line(ribs.translated(0.35, 0.35), 0xFFD5A7, 0.83);
-    line(curve(0, 3.5, -10, 16 + 0.5 * u, -21.5, 19 + 0.9 * u), light, 1.4);
+    line(curve(0, 3.5, -10, 16 + 0.5 * u, -21.5, 19 + 0.9 * u), coat.light, 1.4);
     shape(ellipseIn(QRectF(-18, 16, 3, 3)), gold, 0.7);
     if (st == 1) {
         line(curve(-4.5, 5.5, -9, 10, -13.5, 12.5 + 0.3 * u), 0xFFEDB6, 1.47);
@@ -401,20 +401,20 @@ void HeroPainter::leg(bool far) const {
     limb.lineTo(-0.5, -4.2);
     limb.quadTo(-5.4, -4.2, -5, 0);
     limb.closeSubpath();
-    shape(limb, far ? shade : body, 1.85);
+    shape(limb, far ? coat.shade : coat.body, 1.85);
 
     if (species == Species::dragon || species == Species::rabbit) {
-        line(segment(1.8, -3.7, 2.4, -1), outline, 1);
-        line(segment(5.4, -3.7, 6, -1), outline, 1);
-        if (!far) shape(ellipseIn(QRectF(0.45 * K - 3.8, 3.7, 3.6, 2.6)), light, 0);
+        line(segment(1.8, -3.7, 2.4, -1), coat.outline, 1);
+        line(segment(5.4, -3.7, 6, -1), coat.outline, 1);
+        if (!far) shape(ellipseIn(QRectF(0.45 * K - 3.8, 3.7, 3.6, 2.6)), coat.light, 0);
     } else {
         {
             SavedState clipped(context);
             context.clip(limb);
-            context.setFill(outline);
+            context.setFill(coat.outline);
             context.fillRect(QRectF(-4.7, -10, 20, 11));
         }
-        line(segment(3, -3, 3.8, -0.8), shade, 1.05);
+        line(segment(3, -3, 3.8, -0.8), coat.shade, 1.05);
     }
 }
 
@@ -462,14 +462,14 @@ void HeroPainter::arm(bool far, std::optional<double> angle) const {
     limb.quadTo(4.2, -4, 4, 0);
     limb.quadTo(0, 2, -4, 1);
     limb.closeSubpath();
-    shape(limb, far ? shade : body, 1.65);
+    shape(limb, far ? coat.shade : coat.body, 1.65);
     if (species == Species::dragon || species == Species::rabbit) {
-        line(segment(0, -11.8, -0.3, -10), outline, 0.98);
-        line(segment(2.8, -11.4, 2.5, -9.8), outline, 0.98);
+        line(segment(0, -11.8, -0.3, -10), coat.outline, 0.98);
+        line(segment(2.8, -11.4, 2.5, -9.8), coat.outline, 0.98);
     } else {
         SavedState clipped(context);
         context.clip(limb);
-        context.setFill(outline);
+        context.setFill(coat.outline);
         context.fillRect(QRectF(-10, -20, 20, 13));
     }
 }
@@ -478,8 +478,8 @@ void HeroPainter::torso() const {
     const int st = stage();
     const double v = 36 + 0.7 * breath();
     const bool sheep = species == Species::sheep;
-    const int64_t top = sheep ? belly : body;
-    const int64_t bottom = sheep ? accent : shade;
+    const int64_t top = sheep ? coat.belly : coat.body;
+    const int64_t bottom = sheep ? coat.accent : coat.shade;
 
     SavedState saved(context);
     QPainterPath trunk;
@@ -511,7 +511,7 @@ void HeroPainter::torso() const {
     }
     trunk.closeSubpath();
     shape(trunk, top, 2.15, std::nullopt, bottom);
-    if (sheep) line(curve(-18, 16, -14, 19.5, -10, 15), accent, 1.25);
+    if (sheep) line(curve(-18, 16, -14, 19.5, -10, 15), coat.accent, 1.25);
 
     QPainterPath patch;
     patch.moveTo(9, 30);
@@ -519,7 +519,7 @@ void HeroPainter::torso() const {
     patch.quadTo(6, 4, 14, 14);
     patch.quadTo(16, 24, 9, 30);
     patch.closeSubpath();
-    context.gradient(patch, colour(accent), colour(belly));
+    context.gradient(patch, colour(coat.accent), colour(coat.belly));
 
     if (st == 0) shape(roundedStar(7, 13, 3.2), 0xE6A151, 0);
     else if (species == Species::dragon) {
@@ -527,15 +527,15 @@ void HeroPainter::torso() const {
         line(segment(3, 18, 13, 19), 0xE8AA65, 1.05);
     }
     if (species == Species::deer) {
-        shape(ellipseIn(QRectF(-17.5, 14.6, 3, 2.8)), belly, 0);
-        shape(ellipseIn(QRectF(-13.7, 12.3, 3.4, 3.4)), belly, 0);
+        shape(ellipseIn(QRectF(-17.5, 14.6, 3, 2.8)), coat.belly, 0);
+        shape(ellipseIn(QRectF(-13.7, 12.3, 3.4, 3.4)), coat.belly, 0);
     }
     if (dog()) {
         QPainterPath ruff = polyline({{-3, 26}, {0.5, 19.5}, {3, 23}, {6, 17.5}, {8.5, 21.5}, {11.5, 16.5},
                                       {13.5, 20.5}, {16.5, 17.5}, {19, 23}});
         ruff.quadTo(8, 30, -3, 26);
         ruff.closeSubpath();
-        shape(ruff, belly, 1.3);
+        shape(ruff, coat.belly, 1.3);
     }
 }
 

@@ -107,20 +107,20 @@ void HeroPainter::paintEgg(double hatch) const {
 
         strokeIn(context, curve(-14, 36, -11, 43, -6, 46), white, 2.85);
 
-        shape(roundedStar(0, 28, 7.8), gold, 1.15, outline);
+        shape(roundedStar(0, 28, 7.8), gold, 1.15, coat.outline);
         shape(roundedStar(0, 28, 3.5), white, 0);
-        shape(ellipseIn(QRectF(-11.8, 10.2, 3.6, 3.6)), light, 0);
-        shape(ellipseIn(QRectF(8.2, 10.2, 3.6, 3.6)), light, 0);
-        shape(roundedStar(0, 10.5, 3.2), belly, 0);
+        shape(ellipseIn(QRectF(-11.8, 10.2, 3.6, 3.6)), coat.light, 0);
+        shape(ellipseIn(QRectF(8.2, 10.2, 3.6, 3.6)), coat.light, 0);
+        shape(roundedStar(0, 10.5, 3.2), coat.belly, 0);
 
         for (const Crack& crack : cracks()) {
             if (!(hatch > crack.threshold)) continue;
             const QPainterPath path = crackPath(crack, crackGrowth(hatch, crack.threshold));
             strokeIn(context, path, white, 2.7);
-            strokeIn(context, path, outline, 1.55);
+            strokeIn(context, path, coat.outline, 1.55);
         }
     }
-    strokeIn(context, outlinePath, outline, 2.2);
+    strokeIn(context, outlinePath, coat.outline, 2.2);
 }
 
 }  // namespace pq

@@ -62,9 +62,9 @@ void HeroPainter::eye(double x, double y, double s) const {
             spiral.cubicTo(-8, 6, 4, 9, 5, 2);
             spiral.cubicTo(6, -5, -3, -7, -3, -1);
             spiral.quadTo(-3, 2, 1, 1);
-            line(spiral, outline, 2);
+            line(spiral, coat.outline, 2);
         } else if (pose == Pose::sleep || happy || lid > 0.84) {
-            line(curve(-4.8, -1, 0, happy ? 6.48 : -5.04, 4.5, -1), outline, 2.05);
+            line(curve(-4.8, -1, 0, happy ? 6.48 : -5.04, 4.5, -1), coat.outline, 2.05);
         } else {
             {
                 SavedState wide(context);
@@ -74,7 +74,7 @@ void HeroPainter::eye(double x, double y, double s) const {
             if (lid > 0.27 && !grieving && !lifted()) {
                 const double v = std::min(5.5 * lid, 2.45) + 2.8;
                 const double u = 8 - 9 * lid;
-                line(curve(-v, u, 0, u - 3.5 * lid, v, u), outline, 1.55);
+                line(curve(-v, u, 0, u - 3.5 * lid, v, u), coat.outline, 1.55);
             }
         }
     }
@@ -117,7 +117,7 @@ void HeroPainter::openEye(double side, double lid) const {
 
 void HeroPainter::brow(double x, double y, double s) const {
     const double side = x < 16 ? 1 : -1;
-    const int64_t ink = species == Species::rabbit ? 0xAF6C5C : outline;
+    const int64_t ink = species == Species::rabbit ? 0xAF6C5C : coat.outline;
     const int st = stage();
     if (grieving) {
         const double h = (pose == Pose::sleep ? y + 4.2 : y + 7.95) + (st == 0 ? 1 : 0);
@@ -143,9 +143,9 @@ bool HeroPainter::specialEye(double x, double y, double s) const {
         context.translate(x, y);
         context.scale(d, 1);
         const bool smiling = mood == Mood::strain && !grieving;
-        if (mood == Mood::effort && !grieving) line(polyline({{-5.1, 3.7}, {4.1, 0.3}, {-4.7, -3.6}}), outline, 2.25);
-        else line(curve(-5.6, -0.45, 0, smiling ? 5.5 : -5.7, 5.3, -0.5), outline, 2.15);
-        if (!smiling && mood != Mood::howling) line(curve(-3.4, 5.1, 0, 4.6, 3.2, 7.3), outline, 1.65);
+        if (mood == Mood::effort && !grieving) line(polyline({{-5.1, 3.7}, {4.1, 0.3}, {-4.7, -3.6}}), coat.outline, 2.25);
+        else line(curve(-5.6, -0.45, 0, smiling ? 5.5 : -5.7, 5.3, -0.5), coat.outline, 2.15);
+        if (!smiling && mood != Mood::howling) line(curve(-3.4, 5.1, 0, 4.6, 3.2, 7.3), coat.outline, 1.65);
         if (mood == Mood::sorrow) {
             shape(ellipse(-2.7, -3.45, 4.1, 2.64), 0x91EAFF, 0.68);
             shape(ellipse(-3.55, -2.99, 1.54, 0.96), white, 0);
@@ -157,9 +157,9 @@ bool HeroPainter::specialEye(double x, double y, double s) const {
         context.translate(x, y);
         context.scale(s, 1);
         shape(ellipse(0, 0, 12.5, 14.8), white, 1.6);
-        shape(ellipse(0.95, -1.6, 5.4, 7.3), outline, 0);
+        shape(ellipse(0.95, -1.6, 5.4, 7.3), coat.outline, 0);
         shape(ellipse(0.1, -0.7, 1.86, 2.08), white, 0);
-        line(curve(-3.1, 9.4, 0, 11.5, 3.1, 10.1), outline, 1.45);
+        line(curve(-3.1, 9.4, 0, 11.5, 3.1, 10.1), coat.outline, 1.45);
         return true;
     }
     if (mood == Mood::fierce) {
@@ -185,7 +185,7 @@ bool HeroPainter::specialEye(double x, double y, double s) const {
 void HeroPainter::blushAt(double x, double y, double r) const {
     SavedState saved(context);
     if (grieving) context.setAlpha(0.65);
-    shape(ellipse(x, y, 2 * r, 2 * 1.95), blush, 0);
+    shape(ellipse(x, y, 2 * r, 2 * 1.95), coat.blush, 0);
     line(segment(x - 1.1, y - 0.4, x - 0.45, y + 0.5), 0xFFD3B4, 0.85);
     line(segment(x + 0.8, y - 0.4, x + 1.3, y + 0.5), 0xFFD3B4, 0.85);
 }
@@ -223,10 +223,10 @@ void HeroPainter::muzzle() const {
             nose.quadTo(-2, 2.2, 2, 1.6);
             nose.cubicTo(5, 1, 2, -2, 0, -2.2);
             nose.quadTo(-3.7, -1.3, -3, 0.8);
-            shape(nose, species == Species::rabbit ? 0xEA7577 : outline, 0.9);
+            shape(nose, species == Species::rabbit ? 0xEA7577 : coat.outline, 0.9);
             shape(ellipse(-0.95, 0.5, 1.86, 0.94), 0xFFF3D1, 0);
         }
-        line(segment(18.1, 33.4, 18.1, 31.6), outline, 1.15);
+        line(segment(18.1, 33.4, 18.1, 31.6), coat.outline, 1.15);
     }
     mouth();
 }
@@ -238,11 +238,11 @@ void HeroPainter::mouth() const {
     const double chew = (std::cos(12 * time) + 1) / 2;
     switch (mood) {
     case Mood::mouthFull:
-        line(curve(mx - 5.5, my - 0.9, mx, my + 0.8, mx + 5.7, my - 0.6), outline, 1.7);
+        line(curve(mx - 5.5, my - 0.9, mx, my + 0.8, mx + 5.7, my - 0.6), coat.outline, 1.7);
         return;
     case Mood::shocked:
         shape(ellipse(mx, my - 1.1, 5.6, 7.6), 0x703343, 1.4);
-        shape(ellipse(mx, my - 2.85, 3.5, 2), blush, 0);
+        shape(ellipse(mx, my - 2.85, 3.5, 2), coat.blush, 0);
         return;
     case Mood::fierce: {
         const double j = my - 5.7 - 0.6 * std::sin(18 * time);
@@ -261,7 +261,7 @@ void HeroPainter::mouth() const {
     case Mood::howling: {
         const double p = 0.35 * std::sin(12 * time);
         shape(ellipse(mx, my - 1.95, 2 * (3.95 + p), 2 * (4.35 + p)), 0x571D34, 1.4);
-        shape(ellipse(mx, my - 4.1, 4.72, 2.56), blush, 0);
+        shape(ellipse(mx, my - 4.1, 4.72, 2.56), coat.blush, 0);
         shape(polygon({{mx - 2.82, my + 1.45}, {mx - 2, my - 0.6}, {mx - 1.18, my + 1.45}}), white, 0);
         shape(polygon({{mx + 1.18, my + 1.45}, {mx + 2, my - 0.6}, {mx + 2.82, my + 1.45}}), white, 0);
         return;
@@ -273,11 +273,11 @@ void HeroPainter::mouth() const {
     const bool upright = pose == Pose::idle || pose == Pose::walk || pose == Pose::run || pose == Pose::fly;
     if (grieving) {
         const double c = pose == Pose::eat ? 0.275 * (std::cos(12 * time) + 1) : 0;
-        line(curve(mx - 3.85, my - 1.35, mx, my + 0.75 - c, mx + 3.95, my - 1.25), outline, 1.58);
+        line(curve(mx - 3.85, my - 1.35, mx, my + 0.75 - c, mx + 3.95, my - 1.25), coat.outline, 1.58);
     } else if (mood == Mood::sorrow) {
-        line(curve(mx - 4.3, my - 1.75, mx, my + 2, mx + 4.5, my - 1.5), outline, 1.66);
+        line(curve(mx - 4.3, my - 1.75, mx, my + 2, mx + 4.5, my - 1.5), coat.outline, 1.66);
     } else if (mood == Mood::intent || mood == Mood::guarding || (injured && upright)) {
-        line(curve(mx - 4.3, my - 1.75, mx, my + 0.28, mx + 4.5, my - 1.5), outline, 1.66);
+        line(curve(mx - 4.3, my - 1.75, mx, my + 0.28, mx + 4.5, my - 1.5), coat.outline, 1.66);
     } else if (mood == Mood::effort) {
         QPainterPath teeth;
         teeth.moveTo(mx - 4.8, my - 0.1);
@@ -288,7 +288,7 @@ void HeroPainter::mouth() const {
     } else if (pose == Pose::drag || pose == Pose::stun || pose == Pose::fall) {
         if (lifted()) shape(ellipse(mx, my - 1, 2 * 2.65, 2 * 3), 0x782F3D, 1.35);
         else shape(ellipse(mx, my - 1, 2 * 2.1, 2 * 1.6), 0x782F3D, 1.35);
-        if (lifted()) shape(ellipse(mx, my - 2.3, 3.3, 1.68), blush, 0);
+        if (lifted()) shape(ellipse(mx, my - 2.3, 3.3, 1.68), coat.blush, 0);
     } else if (pose == Pose::run || pose == Pose::fly || (pose == Pose::eat && chew < 0.48)) {
         QPainterPath smile;
         smile.moveTo(mx - 4.6, my + 0.8);
@@ -303,7 +303,7 @@ void HeroPainter::mouth() const {
         w.moveTo(16.5, 31.4);
         w.quadTo(19.4, 28.4, 22, 31.5);
         w.quadTo(24.2, 28.5, 27.2, 31.2);
-        line(w, outline, 1.67);
+        line(w, coat.outline, 1.67);
         shape(ellipse(21.9, 28.6, 2.8, 1.24), 0xF4AD78, 0);
     } else if (dragon) {
         QPainterPath fang;
@@ -315,13 +315,13 @@ void HeroPainter::mouth() const {
         smile.moveTo(16.8, 31.9);
         smile.quadTo(19, 29, 23.5, 31.2);
         smile.quadTo(26.5, 29.6, 30, 31.9);
-        line(smile, outline, 1.56);
+        line(smile, coat.outline, 1.56);
     } else {
         QPainterPath smile;
         smile.moveTo(mx - 4.9, my + 0.45);
         smile.quadTo(mx - 2.5, my - 2.5, mx, my + 0.45);
         smile.quadTo(mx + 2.5, my - 2.5, mx + 4.8, my + 0.45);
-        line(smile, outline, 1.5);
+        line(smile, coat.outline, 1.5);
     }
 }
 

@@ -120,13 +120,13 @@ void HeroPainter::head() const {
     }
 
     const QPainterPath skull = skullOf(st, species);
-    context.gradient(skull, colour(body), colour(shade));
+    context.gradient(skull, colour(coat.body), colour(coat.shade));
     {
         SavedState clipped(context);
         context.clip(skull);
         skullMarkings();
     }
-    line(skull, outline, 2.1);
+    line(skull, coat.outline, 2.1);
 
     headPieces(tilt);
     face();
@@ -154,7 +154,7 @@ void HeroPainter::skullMarkings() const {
         face.lineTo(39, 21);
         face.lineTo(-18, 20);
         face.closeSubpath();
-        context.gradient(face, colour(belly), colour(accent));
+        context.gradient(face, colour(coat.belly), colour(coat.accent));
         QPainterPath chin;
         chin.moveTo(-13, 36);
         chin.quadTo(-4, 32, 4, 32);
@@ -162,7 +162,7 @@ void HeroPainter::skullMarkings() const {
         chin.quadTo(30, 33, 37, 36);
         chin.quadTo(30, 25, 14, 25);
         chin.quadTo(3, 26, -13, 36);
-        shape(chin, belly, 0);
+        shape(chin, coat.belly, 0);
     }
     if (species == Species::deer) {
         QPainterPath wedge;
@@ -171,10 +171,10 @@ void HeroPainter::skullMarkings() const {
         wedge.quadTo(18, 43, 21, 52);
         wedge.lineTo(24, 64);
         wedge.closeSubpath();
-        shape(wedge, shade, 0);
-        shape(ellipse(-4, 49, 4.8, 3.8), belly, 0);
-        shape(ellipse(-1, 53, 3.2, 3), belly, 0);
-        shape(ellipse(27, 53, 3.1, 3.3), belly, 0);
+        shape(wedge, coat.shade, 0);
+        shape(ellipse(-4, 49, 4.8, 3.8), coat.belly, 0);
+        shape(ellipse(-1, 53, 3.2, 3), coat.belly, 0);
+        shape(ellipse(27, 53, 3.1, 3.3), coat.belly, 0);
     }
     if (species == Species::rabbit) {
         QPainterPath rear;
@@ -201,13 +201,13 @@ void HeroPainter::skullMarkings() const {
         muzzle.lineTo(40, 21);
         muzzle.lineTo(0, 20);
         muzzle.closeSubpath();
-        context.gradient(muzzle, colour(belly), colour(accent));
+        context.gradient(muzzle, colour(coat.belly), colour(coat.accent));
         QPainterPath jaw;
         jaw.moveTo(6, 28);
         jaw.cubicTo(16, 35, 12, 38, 24, 37);
         jaw.quadTo(35, 41, 39, 37);
         jaw.cubicTo(39, 28, 20, 24, 6, 28);
-        shape(jaw, belly, 0);
+        shape(jaw, coat.belly, 0);
     }
     if (species == Species::rabbit || species == Species::deer || species == Species::sheep) {
         QPainterPath muzzle;
@@ -218,11 +218,11 @@ void HeroPainter::skullMarkings() const {
         muzzle.lineTo(37, 22);
         muzzle.lineTo(0, 21);
         muzzle.closeSubpath();
-        context.gradient(muzzle, colour(belly), colour(accent));
+        context.gradient(muzzle, colour(coat.belly), colour(coat.accent));
     }
     if (species != Species::sheep) {
-        line(curve(-8, 50, -3, 59, 9, 59.4), light, 2.15);
-        shape(ellipse(12.6, 59.1, 3, 1.84), light, 0);
+        line(curve(-8, 50, -3, 59, 9, 59.4), coat.light, 2.15);
+        shape(ellipse(12.6, 59.1, 3, 1.84), coat.light, 0);
     }
 }
 
@@ -243,30 +243,30 @@ void HeroPainter::headPieces(double tilt) const {
             lock.quadTo(8, 65, 8, 63);
             lock.quadTo(13, 66, 15, 64);
             lock.quadTo(12, 63, 13, 60);
-            shape(lock, body, 1.68);
-            line(curve(2.4, 60.6, 4.6, 63.7, 7, 64.8), light, 1.6);
-            shape(ellipse(-4.5, 42.2, 3.76, 3.2), light, 0);
+            shape(lock, coat.body, 1.68);
+            line(curve(2.4, 60.6, 4.6, 63.7, 7, 64.8), coat.light, 1.6);
+            shape(ellipse(-4.5, 42.2, 3.76, 3.2), coat.light, 0);
         } else if (st == 1) {
             lock.moveTo(-0.8, 58);
             lock.quadTo(-0.7, 63, -3, 66);
             lock.quadTo(2, 66, 7, 63);
             lock.quadTo(6, 67, 3, 69);
             lock.quadTo(12, 67, 15, 60);
-            shape(lock, body, 1.7);
-            line(curve(1.8, 62, 5, 62, 8, 60), light, 1.55);
-            shape(roundedStar(-3, 42.8, 2.3), belly, 0);
-            shape(ellipse(-6.3, 39.9, 2.4, 2.3), light, 0);
-            shape(ellipse(-2.1, 38.3, 1.9, 2.1), light, 0);
+            shape(lock, coat.body, 1.7);
+            line(curve(1.8, 62, 5, 62, 8, 60), coat.light, 1.55);
+            shape(roundedStar(-3, 42.8, 2.3), coat.belly, 0);
+            shape(ellipse(-6.3, 39.9, 2.4, 2.3), coat.light, 0);
+            shape(ellipse(-2.1, 38.3, 1.9, 2.1), coat.light, 0);
         } else {
             lock.moveTo(-1, 58);
             lock.quadTo(-6, 62, -2, 65);
             lock.quadTo(-1, 62, 4, 61);
             lock.quadTo(5, 65, 9, 66);
             lock.quadTo(8, 62, 11, 60);
-            shape(lock, body, 1.55);
-            line(curve(0, 58, 5, 60, 10.3, 59.5), body, 2.1);
-            shape(ellipse(-4, 43, 2.7, 3.2), light, 0);
-            shape(ellipse(-7.2, 40, 2.1, 2.3), light, 0);
+            shape(lock, coat.body, 1.55);
+            line(curve(0, 58, 5, 60, 10.3, 59.5), coat.body, 2.1);
+            shape(ellipse(-4, 43, 2.7, 3.2), coat.light, 0);
+            shape(ellipse(-7.2, 40, 2.1, 2.3), coat.light, 0);
         }
         break;
     }
@@ -278,8 +278,8 @@ void HeroPainter::headPieces(double tilt) const {
         tuft.quadTo(12, 67, 13, 63);
         tuft.quadTo(16, 65, 17, 65);
         tuft.quadTo(18, 61, 21, 60);
-        shape(tuft, species == Species::wolf ? wolfMask : body, 1.75);
-        line(curve(3, 60, 7, 62, 6.5, 65), light, 1.3);
+        shape(tuft, species == Species::wolf ? wolfMask : coat.body, 1.75);
+        line(curve(3, 60, 7, 62, 6.5, 65), coat.light, 1.3);
         break;
     }
     case Species::sheep: {
@@ -295,12 +295,12 @@ void HeroPainter::headPieces(double tilt) const {
         cap.quadTo(6.5, 45, 2, 50);
         cap.quadTo(-4.5, 44, -11, 49);
         cap.closeSubpath();
-        shape(cap, white, 1.95, std::nullopt, belly);
+        shape(cap, white, 1.95, std::nullopt, coat.belly);
         QPainterPath curl;
         curl.moveTo(7, 59);
         curl.cubicTo(8, 65, 18, 63, 16, 58);
         curl.quadTo(15, 55, 12, 57);
-        line(curl, accent, 1.45);
+        line(curl, coat.accent, 1.45);
         const auto ramHorn = [&](double x, double y, double rotation, double sx, double sy) {
             SavedState part(context);
             context.translate(x, y);
@@ -313,7 +313,7 @@ void HeroPainter::headPieces(double tilt) const {
             spiral.cubicTo(7, 4, 4, -5, 0, -3);
             spiral.quadTo(-2, -2, 0, 0);
             line(spiral, 0x854032, 1.38);
-            line(curve(-5, 4, -4, 6, -1, 6.5), belly, 1.25);
+            line(curve(-5, 4, -4, 6, -1, 6.5), coat.belly, 1.25);
         };
         ramHorn(-8.5, 48, 0.15, 1, 1);
         ramHorn(31.5, 50, -0.1, -0.63, 0.79);
@@ -328,8 +328,8 @@ void HeroPainter::headPieces(double tilt) const {
     shape(roundedStar(sx, sy, 4.1), mood == Mood::fierce ? 0xFF5023 : gold, 0.9);
     shape(roundedStar(sx, sy, 1.8 + 0.77 * peek()), white, 0);
     if (species == Species::dragon && st != 0) {
-        shape(ellipse(sx - 5.6, sy + 0.6, 2.3, 2.3), belly, 0);
-        shape(ellipse(sx + 5.1, sy + 0.5, 1.8, 1.8), belly, 0);
+        shape(ellipse(sx - 5.6, sy + 0.6, 2.3, 2.3), coat.belly, 0);
+        shape(ellipse(sx + 5.1, sy + 0.5, 1.8, 1.8), coat.belly, 0);
     }
 }
 
@@ -341,7 +341,7 @@ void HeroPainter::fin() const {
         blade.quadTo(-6, 10, -11, 6);
         blade.quadTo(-12, 0, -6, -3);
         blade.quadTo(-3, -4, -1, -3);
-        shape(blade, body, 2);
+        shape(blade, coat.body, 2);
         QPainterPath membrane;
         membrane.moveTo(-2, 0);
         membrane.quadTo(-7, 0, -8, 4);
@@ -357,15 +357,15 @@ void HeroPainter::fin() const {
         blade.quadTo(-11, -2, -8, -2);
         blade.lineTo(-10, -4);
         blade.quadTo(-7, -6, -1, -4);
-        shape(blade, body, 1.8);
+        shape(blade, coat.body, 1.8);
         QPainterPath vane;
         vane.moveTo(-2, 1);
         vane.quadTo(-8, 6, -12, 7);
         vane.lineTo(-8, 2);
         vane.lineTo(-10, 1);
         vane.quadTo(-6, -2, -2, 1);
-        shape(vane, shade, 0);
-        line(segment(-13.5, 8.5, -9, 7.9), light, 1.35);
+        shape(vane, coat.shade, 0);
+        line(segment(-13.5, 8.5, -9, 7.9), coat.light, 1.35);
         break;
     }
     default: {
@@ -374,15 +374,15 @@ void HeroPainter::fin() const {
         blade.quadTo(-15, 3, -11, 1);
         blade.lineTo(-13, -1);
         blade.quadTo(-8, -6, -2, -4);
-        shape(blade, body, 1.9);
+        shape(blade, coat.body, 1.9);
         QPainterPath vane;
         vane.moveTo(-2, 1);
         vane.quadTo(-7, 5, -12, 5);
         vane.quadTo(-8, 1, -7, 0);
         vane.lineTo(-9, -1.3);
         vane.quadTo(-5, -3, -2, 1);
-        shape(vane, shade, 0);
-        line(segment(-11, 6.4, -6, 5.5), light, 1.25);
+        shape(vane, coat.shade, 0);
+        line(segment(-11, 6.4, -6, 5.5), coat.light, 1.25);
     }
     }
 }
@@ -419,7 +419,7 @@ void HeroPainter::horn(double x, double y, double size, bool far) const {
         p.closeSubpath();
         shape(p, gold, 2, std::nullopt, ember);
         line(curve(-5, 4, -2, 2, 2.8, 4.7), 0xB4623F, 1.35);
-        line(segment(-3.3, 10, -4, 7.5), belly, 1.6);
+        line(segment(-3.3, 10, -4, 7.5), coat.belly, 1.6);
     }
 }
 
@@ -429,17 +429,17 @@ void HeroPainter::deerEar() const {
     leaf.quadTo(-16, -3, -19, 11);
     leaf.quadTo(-5, 17, 3, 4);
     leaf.closeSubpath();
-    shape(leaf, body, 1.95);
+    shape(leaf, coat.body, 1.95);
     QPainterPath inner;
     inner.moveTo(-3, 0);
     inner.quadTo(-10, -1, -15, 9);
     inner.quadTo(-5, 10, -3, 0);
-    shape(inner, belly, 0);
+    shape(inner, coat.belly, 0);
     QPainterPath core;
     core.moveTo(-4, 0);
     core.quadTo(-9, 1, -12, 7);
     core.quadTo(-5, 6, -4, 0);
-    shape(core, blush, 0);
+    shape(core, coat.blush, 0);
 }
 
 void HeroPainter::antler(double x, double y, bool far) const {
@@ -451,11 +451,11 @@ void HeroPainter::antler(double x, double y, bool far) const {
     beam.moveTo(1, 0);
     beam.cubicTo(2, 6, -4, 9, -2, 16);
     const QPainterPath tine = curve(-0.6, 6, -9, 7, -10, 14);
-    line(beam, outline, 5.7);
-    line(tine, outline, 5.7);
+    line(beam, coat.outline, 5.7);
+    line(tine, coat.outline, 5.7);
     line(beam, 0xE9AD73, 2.4);
     line(tine, 0xE9AD73, 2.4);
-    shape(ellipse(-2, 16, 2.1, 2.1), belly, 0);
+    shape(ellipse(-2, 16, 2.1, 2.1), coat.belly, 0);
 }
 
 void HeroPainter::floppyEar() const {
@@ -464,12 +464,12 @@ void HeroPainter::floppyEar() const {
     ear.quadTo(-14, 5, -16, -4);
     ear.quadTo(-9, -11, -1, -4);
     ear.closeSubpath();
-    shape(ear, body, 1.7);
+    shape(ear, coat.body, 1.7);
     QPainterPath inner;
     inner.moveTo(-2, 0);
     inner.quadTo(-7, -6, -13, -4);
     inner.quadTo(-9, 0, -2, 0);
-    shape(inner, blush, 0);
+    shape(inner, coat.blush, 0);
 }
 
 void HeroPainter::rabbitEar(double x, double y, double tilt, bool far) const {
@@ -487,7 +487,7 @@ void HeroPainter::rabbitEar(double x, double y, double tilt, bool far) const {
     ear.cubicTo(-9, 7, -8, 24, -3, 26);
     ear.cubicTo(7, 30, 10, 8, 5, -3);
     ear.closeSubpath();
-    shape(ear, body, 2.1, std::nullopt, shade);
+    shape(ear, coat.body, 2.1, std::nullopt, coat.shade);
     QPainterPath inner;
     inner.moveTo(-3, 1);
     inner.cubicTo(-6, 26, 3, 31, 3.3, 7);
@@ -512,13 +512,13 @@ void HeroPainter::pointedEar(double x, double y, double tilt, bool far) const {
     rim.quadTo(-8, 22, -5, 20);
     rim.quadTo(5, 14, 9, 2);
     rim.closeSubpath();
-    shape(rim, outline, 1.2);
-    QPainterPath coat;
-    coat.moveTo(-6, -8);
-    coat.quadTo(-10, 4, -7, 15);
-    coat.quadTo(3, 11, 8, 0);
-    coat.closeSubpath();
-    shape(coat, body, 0);
+    shape(rim, coat.outline, 1.2);
+    QPainterPath fur;
+    fur.moveTo(-6, -8);
+    fur.quadTo(-10, 4, -7, 15);
+    fur.quadTo(3, 11, 8, 0);
+    fur.closeSubpath();
+    shape(fur, coat.body, 0);
     QPainterPath inner;
     inner.moveTo(-6, -1);
     inner.lineTo(-6, 11);
@@ -526,7 +526,7 @@ void HeroPainter::pointedEar(double x, double y, double tilt, bool far) const {
     inner.lineTo(-1, 3);
     inner.lineTo(-1, -3);
     inner.closeSubpath();
-    context.gradient(inner, colour(belly), colour(blush));
+    context.gradient(inner, colour(coat.belly), colour(coat.blush));
 }
 
 }  // namespace pq

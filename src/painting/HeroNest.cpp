@@ -129,7 +129,7 @@ void cushion(const HeroPainter& p) {
     p.shape(pillow, p.white, 1.4, 0x67424A, 0xF8DDBC);
     placed(p.context, 0, 0, 0, -1, 1, [&] { curl(p); });
     placed(p.context, 0, 0, 0, 1, 1, [&] { curl(p); });
-    p.shape(roundedStar(0, 10.5, 4.5), p.gold, 1.02, p.outline);
+    p.shape(roundedStar(0, 10.5, 4.5), p.gold, 1.02, p.coat.outline);
     p.shape(roundedStar(0, 10.5, 1.9), p.white, 0);
 }
 

@@ -5,15 +5,7 @@
 
 namespace pq {
 
-void HeroPainter::wear(const Palette& palette) {
-    outline = palette.outline;
-    body = palette.body;
-    shade = palette.shade;
-    light = palette.light;
-    belly = palette.belly;
-    accent = palette.accent;
-    blush = palette.blush;
-}
+void HeroPainter::wear(const Palette& palette) { coat = palette; }
 
 int HeroPainter::stage() const {
     if (age == 0) return 0;
@@ -85,7 +77,7 @@ void HeroPainter::shape(const QPainterPath& path, int64_t fill, double width,
         context.setFill(fill);
         context.fill(path);
     }
-    if (width > 0) line(path, stroke.value_or(outline), width);
+    if (width > 0) line(path, stroke.value_or(coat.outline), width);
 }
 
 void HeroPainter::line(const QPainterPath& path, int64_t colour, double width) const {

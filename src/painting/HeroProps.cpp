@@ -83,14 +83,14 @@ void HeroPainter::brokenEgg() const {
     inside.quadTo(7, 4, -8, 2);
     inside.quadTo(-23, 0, -27, 18);
     inside.closeSubpath();
-    shape(inside, 0x7A6963, 1.9, outline, 0x444B4A);
+    shape(inside, 0x7A6963, 1.9, coat.outline, 0x444B4A);
 
     QPainterPath front = startAt(-27, 18);
     linesTo(front, {{-21, 14}, {-17, 18}, {-14, 12}, {-8, 21}, {-4, 13}, {1, 15}, {5, 11}, {9, 20}});
     front.quadTo(9, -0.6, -9, 1.25);
     front.quadTo(-24, 1, -27, 18);
     front.closeSubpath();
-    shape(front, belly, 1.9, outline, 0xEBBF81);
+    shape(front, coat.belly, 1.9, coat.outline, 0xEBBF81);
 
     QPainterPath band = startAt(-24, 14);
     linesTo(band, {{-17, 10}, {-13, 9}, {-6, 12}, {3, 8}, {6, 11}});
@@ -99,24 +99,24 @@ void HeroPainter::brokenEgg() const {
     band.closeSubpath();
     shape(band, 0x75DDB4, 0, std::nullopt, 0x299890);
 
-    strokeIn(context, polyline({{-14, 12}, {-9, 8}, {-13, 6}, {-11, 2}}), outline, 1.35);
-    shape(ellipseIn(QRectF(-19.4, 5.84, 2.8, 2.32)), light, 0);
-    shape(ellipseIn(QRectF(-1.35, 5.95, 2.7, 2.1)), light, 0);
+    strokeIn(context, polyline({{-14, 12}, {-9, 8}, {-13, 6}, {-11, 2}}), coat.outline, 1.35);
+    shape(ellipseIn(QRectF(-19.4, 5.84, 2.8, 2.32)), coat.light, 0);
+    shape(ellipseIn(QRectF(-1.35, 5.95, 2.7, 2.1)), coat.light, 0);
 
     QPainterPath shard = startAt(12, 4);
     linesTo(shard, {{14, 11}, {11, 13}, {16, 16}, {15, 22}});
     shard.quadTo(27, 23, 31, 5);
     shard.quadTo(22, 2, 12, 4);
     shard.closeSubpath();
-    shape(shard, white, 1.9, outline, 0xF9D389);
-    shape(ellipseIn(QRectF(19.2, 10.9, 5.6, 6.2)), shade, 0);
-    strokeIn(context, polyline({{16, 16}, {19, 15}, {18, 11}}), outline, 1.35);
-    shape(polygon({{12.5, 12.5}, {17, 10}, {15.5, 5.5}, {13.3, 6.5}}), gold, 0.8, outline);
+    shape(shard, white, 1.9, coat.outline, 0xF9D389);
+    shape(ellipseIn(QRectF(19.2, 10.9, 5.6, 6.2)), coat.shade, 0);
+    strokeIn(context, polyline({{16, 16}, {19, 15}, {18, 11}}), coat.outline, 1.35);
+    shape(polygon({{12.5, 12.5}, {17, 10}, {15.5, 5.5}, {13.3, 6.5}}), gold, 0.8, coat.outline);
 
-    shape(polygon({{3, 2}, {7, 7}, {12, 2.5}}), belly, 1.3, outline);
-    shape(polygon({{-37, 4}, {-33, 10}, {-29, 4}, {-31, 2}}), body, 1.4, outline);
-    shape(polygon({{-27, 2}, {-25, 7}, {-20, 4}, {-21, 2}}), white, 1.3, outline);
-    shape(polygon({{33, 1.5}, {35, 6}, {40, 3}}), belly, 1.2, outline);
+    shape(polygon({{3, 2}, {7, 7}, {12, 2.5}}), coat.belly, 1.3, coat.outline);
+    shape(polygon({{-37, 4}, {-33, 10}, {-29, 4}, {-31, 2}}), coat.body, 1.4, coat.outline);
+    shape(polygon({{-27, 2}, {-25, 7}, {-20, 4}, {-21, 2}}), white, 1.3, coat.outline);
+    shape(polygon({{33, 1.5}, {35, 6}, {40, 3}}), coat.belly, 1.2, coat.outline);
 }
 
 }  // namespace pq

@@ -71,13 +71,7 @@ Transformation Transformation::in(Context& other) const {
     painter.time = base.time;
     painter.phase = base.phase;
     painter.wings = base.wings;
-    painter.outline = base.outline;
-    painter.body = base.body;
-    painter.shade = base.shade;
-    painter.light = base.light;
-    painter.belly = base.belly;
-    painter.accent = base.accent;
-    painter.blush = base.blush;
+    painter.coat = base.coat;
     painter.injured = base.injured;
     painter.mood = base.mood;
     painter.age = base.age;
@@ -150,7 +144,7 @@ void Transformation::core() const {
     const double r = 10.8 + 5.2 * coreAmount();
     glow(ctx, QPointF(0, 49), 1.8 * r, cream, 0.84);
     fillIn(ctx, star(0, 49, r), 0xFFCA54);
-    strokeIn(ctx, star(0, 49, r), base.outline, 1.15);
+    strokeIn(ctx, star(0, 49, r), base.coat.outline, 1.15);
     fillIn(ctx, star(0, 49, 0.63 * r), cream);
 }
 
@@ -303,7 +297,7 @@ void Transformation::cocoon() const {
         strokeIn(ctx, curve(3, -30, 24, -20, 30, 9), cream, 1.9);
         strokeIn(ctx, curve(8, 32, 21, 22, 24, 12), honey, 1.4);
         fillIn(ctx, star(14, 14, 3.6), cream);
-        strokeIn(ctx, star(14, 14, 3.6), base.outline, 0.71);
+        strokeIn(ctx, star(14, 14, 3.6), base.coat.outline, 0.71);
     }
     fillIn(ctx, star(0, 29, 5.6), 0xFFD56E);
     fillIn(ctx, star(0, 29, 3.15), cream);
@@ -324,7 +318,7 @@ void Transformation::sparks(double amount) const {
         switch (k % 3) {
             case 1:
                 fillIn(ctx, star(x, y, 0.89 * l), frost);
-                strokeIn(ctx, star(x, y, 0.89 * l), base.outline, 0.61);
+                strokeIn(ctx, star(x, y, 0.89 * l), base.coat.outline, 0.61);
                 break;
             case 2:
                 fillIn(ctx, ellipse(x, y, 0.74 * l, 0.74 * l), honey);
@@ -333,7 +327,7 @@ void Transformation::sparks(double amount) const {
             default:
                 if (0.59 * amount > 0.001) glow(ctx, QPointF(x, y), 1.9 * l, honey, 0.59 * amount);
                 fillIn(ctx, star(x, y, l), honey);
-                strokeIn(ctx, star(x, y, l), base.outline, 0.7);
+                strokeIn(ctx, star(x, y, l), base.coat.outline, 0.7);
                 fillIn(ctx, star(x, y, 0.58 * l), cream);
                 break;
         }

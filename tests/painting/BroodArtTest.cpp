@@ -135,7 +135,7 @@ TEST(BroodArt, RecordWearsTheDragonPaletteAndTheActsLook) {
     EXPECT_EQ(p.age, 0);
     EXPECT_EQ(p.grown, 1);
     EXPECT_EQ(p.hover, 0);
-    const int64_t colours[] = {p.outline, p.body, p.shade, p.light, p.belly, p.accent, p.blush, p.white, p.gold, p.ember};
+    const int64_t colours[] = {p.coat.outline, p.coat.body, p.coat.shade, p.coat.light, p.coat.belly, p.coat.accent, p.coat.blush, p.white, p.gold, p.ember};
     const int64_t dragon[] = {0x193C47, 0x64E5BD, 0x21AC9F, 0xB3F8D2, 0xFFF1C6, 0xE9B87C, 0xFF9085, 0xFFFEF8, 0xFFD66A, 0xDF763E};
     for (size_t i = 0; i < std::size(dragon); ++i) EXPECT_EQ(colours[i], dragon[i]) << i;
 
