@@ -99,6 +99,18 @@ TEST_F(Gifts, TheMeadowStandsStillWhileTheMenuIsUp) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+TEST_F(Gifts, AGiftFlowIsDroppedWhileAnotherDialogIsUpOrBeforeStartUp) {
+    Desktop desktop{{"pebblequill"}};
+    bool ran = false;
+    desktop.withGiftPanel([&] { ran = true; });  // no editor and no world yet
+    EXPECT_FALSE(ran);
+    desktop.restage(std::make_shared<World>(1440, 900, 7, false));
+    desktop.setModal(true);
+    desktop.withGiftPanel([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(desktop.modal());
+}
+
 using Bytes = InstallerProgress::Bytes;
 
 TEST_F(Gifts, TheProgressDialogGivesTheBuildsOutcome) {
