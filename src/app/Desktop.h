@@ -85,6 +85,7 @@ public:
 
     // --- The Shell ---
     World* world() const override { return w_.get(); }
+    WorldPtr sharedWorld() const override { return w_; }
     Scene* scene() const override { return scene_.get(); }
     Editor* editor() const override { return editor_.get(); }
     const MeadowWindow* panel() const override { return panel_.get(); }
@@ -99,6 +100,7 @@ public:
     void setEditingFlag() override;
     void raisePanel() override;
     bool transform(int64_t id) override;  // DesktopTransform.cpp
+    void showProfile(std::weak_ptr<HeroDisplay> card) override { profile_ = std::move(card); }
 
     // --- State others may read ---
     bool takesClicks() const { return takesClicks_; }

@@ -122,10 +122,11 @@ void Desktop::follow() {
         buttonDown = sample.leftDown;
     }
     // A release that never reached us (another window grabbed the pointer)
-    // must still end the gesture, or the panel would keep every click.
-    if (!buttonDown && (w_->dragging || w_->holdingEgg())) up(pointer_);
-
+    // must still end the gesture, or the panel would keep every click. Where
+    // the pointer does not act, a hold is the studio's own scripted hand.
     const bool active = !lab_ || lab_->pointerActs();
+    if (active && !buttonDown && (w_->dragging || w_->holdingEgg())) up(pointer_);
+
     const bool held = w_->holdingEgg();
     const bool blocked = !active || scene_->morph || editing_ || w_->dragging || held;
     const bool overEgg = !blocked && w_->touchesEgg(pointer_.x(), pointer_.y());

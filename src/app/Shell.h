@@ -5,6 +5,7 @@
 // implementation; everything runs on the main thread.
 #include <QPointF>
 #include <QRectF>
+#include <memory>
 
 #include "simulation/World.h"
 
@@ -13,6 +14,7 @@ class QKeyEvent;
 namespace pq {
 
 class Editor;
+class HeroDisplay;
 class MeadowWindow;
 class Scene;
 class Sprites;
@@ -21,6 +23,8 @@ class Shell {
 public:
     // --- What is on stage; none before start-up has made it ---
     virtual World* world() const = 0;
+    // The same world, for a view that keeps it while it is shown.
+    virtual WorldPtr sharedWorld() const = 0;
     virtual Scene* scene() const = 0;
     // Present exactly once start-up has finished.
     virtual Editor* editor() const = 0;
@@ -60,6 +64,8 @@ public:
     // Turns the hero with this id, an animal of another species, into a
     // dragon at once, saves and plays the morph; false changes nothing.
     virtual bool transform(int64_t id) = 0;
+    // The profile card that the morph is played on besides the meadow.
+    virtual void showProfile(std::weak_ptr<HeroDisplay> card) = 0;
 
 protected:
     ~Shell() = default;

@@ -6,12 +6,18 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "app/HeroDisplay.h"
 #include "app/MeadowWindow.h"
+#include "platform/Appearance.h"
 #include "app/Shell.h"
 #include "scene/Caption.h"
 #include "scene/Scene.h"
 #include "simulation/World.h"
+#include "simulation/Brood.h"
+#include "studio/BackdropCard.h"
+#include "studio/BroodScenes.h"
 #include "studio/MeadowScenes.h"
+#include "studio/NewLifeScenes.h"
 #include "studio/Modes.h"
 #include "studio/StateLine.h"
 #include "studio/Story.h"
@@ -57,8 +63,10 @@ void Studio::setup(Shell& shell) {
     // above the backdrop after every press that reached the sky.
     QObject::disconnect(paper, &Wallpaper::pressed, nullptr, nullptr);
     QObject::connect(paper, &Wallpaper::pressed, paper, [this, &shell] { restack(shell); });
-    if (setupNewLife(shell, *paper)) return;
-    if (setupBrood(shell)) return;
+    if (setupNewLife(shell, *paper) || setupBrood(shell)) {
+        restack(shell);
+        return;
+    }
     const Staging staging = stageOpenMeadow(*shell.world(), *shell.editor(), mode);
     if (!staging.freeze) freeze = false;
     if (staging.panelLevel) panelLevel = *staging.panelLevel;
@@ -80,6 +88,8 @@ void Studio::tick(Shell& shell) {
         return;
     }
     playNewLife(shell, elapsed);
+    if (mode == "talents") reel(shell, elapsed);
+    if (editsScripted(mode)) edits(shell, elapsed);
     if (mode == "story") story(shell);
     if (mode == "input" && now - lastPoll > pollInterval) {
         report(shell);
@@ -97,11 +107,78 @@ void Studio::menuOpening(Shell& shell) {
     report(shell);
 }
 
-// The scenes of growth, new life, talents and brood come with their own
-// builders; until then their names get the default meadow.
-bool Studio::setupNewLife(Shell&, Wallpaper&) { return false; }
-bool Studio::setupBrood(Shell&) { return false; }
-void Studio::playNewLife(Shell&, double) {}
+bool Studio::setupNewLife(Shell& shell, Wallpaper& wallpaper) {
+    const std::optional<NewLifeStaging> staging = stageNewLife(*shell.world(), mode);
+    if (!staging) return false;
+    if (!staging->freeze) freeze = false;
+    shell.scene()->hover = staging->hover;
+    if (staging->card) {
+        if (!appearance) appearance = std::make_unique<Appearance>(std::nullopt, nullptr);
+        card = showBackdropCard(wallpaper, shell.sharedWorld(), *appearance,
+                                [&shell](int64_t id) { shell.transform(id); });
+        shell.showProfile(card);
+    }
+    return true;
+}
+
+bool Studio::setupBrood(Shell& shell) {
+    const std::optional<bool> still = stageBrood(*shell.world(), mode, reelIndex);
+    if (!still) return false;
+    if (!*still) freeze = false;
+    return true;
+}
+
+void Studio::playNewLife(Shell& shell, double elapsed) {
+    World& world = *shell.world();
+    if (mode == "morph" && !startedAction && elapsed >= morphAt) {
+        if (const AnimalPtr hero = world.hero()) {
+            startedAction = true;
+            shell.transform(hero->id);  // refused or not, the action is spent
+        }
+    }
+    if (mode == "nextlife" && !startedAction && elapsed >= starveAt) {
+        startedAction = true;
+        if (const AnimalPtr hero = world.hero()) hero->food = 0;
+    }
+    if (eggDrag::scripted(mode)) dragEgg(shell, elapsed);
+    if (card) card->refresh(shell.scene()->morph.has_value());
+}
+
+// The egg is pressed once, then carried on every tick while it is held.
+void Studio::dragEgg(Shell& shell, double elapsed) {
+    const World& world = *shell.world();
+    if (!startedAction && elapsed >= eggDrag::start && world.brood && world.brood->egg) {
+        startedAction = true;
+        const Egg& egg = *world.brood->egg;
+        shell.down(QPointF(egg.x, egg.y + eggDrag::grip), false);
+    }
+    if (!startedAction) return;
+    const std::shared_ptr<Egg> egg = world.brood ? world.brood->egg : nullptr;
+    if (!egg || egg->place() != Egg::Place::held) return;
+    const eggDrag::Hand hand = eggDrag::hand(mode, elapsed);
+    if (hand.release) shell.up(hand.point);
+    else shell.drag(hand.point);
+}
+
+// Each scene of the reel on a fresh world of the studio's seed.
+void Studio::reel(Shell& shell, double elapsed) {
+    const int position = reelPosition(elapsed);
+    if (position == reelIndex) return;
+    reelIndex = position;
+    const QRectF frame = shell.frame();
+    shell.restage(std::make_shared<World>(frame.width(), frame.height(), studioSeed, true));
+    setup(shell);
+}
+
+void Studio::edits(Shell& shell, double elapsed) {
+    if (elapsed > eraseAt && !dropped) {
+        dropped = true;
+        eraseUnderNest(*shell.editor());
+    } else if (mode == "rescue" && elapsed > rebuildAt && !renewed) {
+        renewed = true;
+        drawRescueLedge(*shell.editor());
+    }
+}
 
 void Studio::story(Shell& shell) {
     World& world = *shell.world();

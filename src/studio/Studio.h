@@ -14,6 +14,8 @@
 
 namespace pq {
 
+class Appearance;
+class HeroDisplay;
 class MeadowWindow;
 class Wallpaper;
 class World;
@@ -43,6 +45,10 @@ public:
     int reelIndex = 0;
     int level = 0;       // the backdrop's window level
     int panelLevel = 0;  // the meadow panel's, one above it
+    // The profile card some scenes show on the backdrop; released before the
+    // backdrop that holds it.
+    std::unique_ptr<Appearance> appearance;
+    std::shared_ptr<HeroDisplay> card;
 
     // Asks the application to end; replaceable so that the tick can be tested.
     std::function<void()> terminate;
@@ -73,6 +79,9 @@ public:
 
 private:
     void story(Shell& shell);
+    void reel(Shell& shell, double elapsed);
+    void edits(Shell& shell, double elapsed);
+    void dragEgg(Shell& shell, double elapsed);
     PanelFacts facts(const Shell& shell) const;
     const ModeTraits& traits() const;
 
