@@ -4,6 +4,8 @@
 #include "app/Desktop.h"
 #include "app/MeadowWindow.h"
 #include "scene/Scene.h"
+#include "app/HeroDisplay.h"
+#include "simulation/Brood.h"
 #include "studio/Studio.h"
 
 using namespace pq;
@@ -180,4 +182,108 @@ TEST(Studio, LiveScenesStepAndLetAnimalsArrive) {
     live.tickAt(0.1);
     EXPECT_GT(live.desktop.world()->now, before);
     EXPECT_TRUE(live.desktop.world()->spawns);
+}
+
+TEST(Studio, TheReelSwitchesToAFreshWorldAtEachCue) {
+    StudioRun run("talents");
+    Studio& lab = *run.lab;
+    EXPECT_FALSE(lab.freeze);
+    EXPECT_EQ(run.desktop.world()->hero()->species, Species::rabbit);
+    const World* first = run.desktop.world();
+    run.tickAt(4.49);
+    EXPECT_EQ(run.desktop.world(), first);
+    run.tickAt(4.5);
+    EXPECT_EQ(lab.reelIndex, 1);
+    EXPECT_NE(run.desktop.world(), first);
+    EXPECT_EQ(run.desktop.world()->hero()->species, Species::deer);
+    EXPECT_EQ(run.desktop.world()->now, 3.1);  // the bloom is shown unstepped
+    EXPECT_EQ(run.desktop.scene()->w.get(), run.desktop.world());
+    EXPECT_EQ(lab.playbackRate(*run.desktop.world()), 1);
+
+    // A stall across two cues jumps straight to the pantry.
+    run.tickAt(16.2);
+    EXPECT_EQ(lab.reelIndex, 3);
+    EXPECT_EQ(run.desktop.world()->hero()->species, Species::fox);
+    EXPECT_EQ(lab.playbackRate(*run.desktop.world()), 2);
+    run.tickAt(21.5);
+    EXPECT_EQ(run.desktop.world()->hero()->species, Species::wolf);
+    EXPECT_FALSE(lab.freeze);
+}
+
+TEST(Studio, TheMorphTurnsTheDeerOnceItIsDue) {
+    StudioRun run("morph");
+    Studio& lab = *run.lab;
+    ASSERT_TRUE(lab.card);
+    EXPECT_EQ(lab.card->world().get(), run.desktop.world());
+    run.tickAt(1.6);
+    EXPECT_EQ(run.desktop.world()->hero()->species, Species::deer);
+    run.tickAt(1.7);
+    EXPECT_TRUE(lab.startedAction);
+    EXPECT_EQ(run.desktop.world()->hero()->species, Species::dragon);
+    EXPECT_TRUE(run.desktop.scene()->morph);
+    EXPECT_TRUE(lab.card->morph());  // the card plays the same morph
+}
+
+TEST(Studio, TheNextLifeStarvesTheHeroOnce) {
+    StudioRun run("nextlife");
+    Studio& lab = *run.lab;
+    run.tickAt(1.7);
+    EXPECT_GT(run.desktop.world()->hero()->food, 0.5);
+    run.tickAt(1.81);
+    EXPECT_TRUE(lab.startedAction);
+    EXPECT_LT(run.desktop.world()->hero()->food, 0.01);
+}
+
+TEST(Studio, TheScriptedHandCarriesTheEggOutOfTheNestAndLetsGo) {
+    for (const auto& [mode, release] : {std::pair{"dragloss", 719.5}, std::pair{"dragrescue", 397.5}}) {
+        StudioRun run(mode);
+        const World& w = *run.desktop.world();
+        run.tickAt(1.2);
+        EXPECT_EQ(w.brood->egg->place(), Egg::Place::nest) << mode;
+        run.tickAt(1.26);
+        ASSERT_EQ(w.brood->egg->place(), Egg::Place::held) << mode;
+        run.tickAt(1.925);
+        EXPECT_EQ(w.brood->egg->place(), Egg::Place::held) << mode;
+        EXPECT_NEAR(w.brood->egg->y, 344 - 26, 1.0) << mode;
+        run.tickAt(2.6);
+        ASSERT_TRUE(w.brood->egg) << mode;
+        EXPECT_NE(w.brood->egg->place(), Egg::Place::held) << mode;
+        EXPECT_NEAR(w.brood->egg->x, release, 1.0) << mode;
+    }
+}
+
+TEST(Studio, RescueErasesTheNestsLedgeThenDrawsARockLedge) {
+    {
+    StudioRun run("rescue");
+    Studio& lab = *run.lab;
+    const size_t ledges = run.desktop.world()->ledges.size();
+    run.tickAt(1.6);
+    EXPECT_FALSE(lab.dropped);
+    run.tickAt(1.7);
+    EXPECT_TRUE(lab.dropped);
+    EXPECT_EQ(run.desktop.world()->ledges.size(), ledges - 1);
+    EXPECT_FALSE(lab.renewed);
+    run.tickAt(5.5);
+    EXPECT_TRUE(lab.renewed);
+    const Ledge& drawn = *run.desktop.world()->ledges.back();
+    EXPECT_EQ(std::tuple(drawn.rock, drawn.x, drawn.end), std::tuple(true, 635.0, std::min(885.0, run.desktop.world()->width)));
+    }
+    StudioRun wrath("wrath");
+    wrath.tickAt(1.7);
+    wrath.tickAt(5.5);
+    EXPECT_TRUE(wrath.lab->dropped);
+    EXPECT_FALSE(wrath.lab->renewed);
+}
+
+TEST(Studio, TheGrowthStagesShowTheCardAndHoverKeepsTheHeroHovered) {
+    {
+        StudioRun cub("cub");
+        ASSERT_TRUE(cub.lab->card);
+        EXPECT_EQ(cub.lab->card->parentWidget()->geometry(), QRect(34, 456 - 424, 318, 116));
+        EXPECT_TRUE(cub.lab->freeze);
+    }
+    StudioRun hover("hover");
+    EXPECT_FALSE(hover.lab->card);
+    hover.tickAt(0.1);
+    EXPECT_TRUE(hover.desktop.scene()->hover);
 }
