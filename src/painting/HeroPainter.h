@@ -24,7 +24,7 @@ struct HeroPainter {
     double time = 0;   // seconds; drives every animation
     double phase = 0;  // gait phase, radians
     double wings = 0;  // wing size 0 to 1; 0 draws no wing
-    Palette coat;  // the seven coat colours: outline, body, shade, light, belly, accent, blush
+    Palette coat{};  // the seven coat colours: outline, body, shade, light, belly, accent, blush
     bool injured = false;
     Mood mood = Mood::neutral;
     int64_t age = 2;   // growth stage: 0 baby, 1 juvenile, 2 adult
