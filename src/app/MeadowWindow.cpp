@@ -1,13 +1,23 @@
 #include "app/MeadowWindow.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/Shell.h"
 #include "platform/X11.h"
 
 namespace pq {
+
+namespace {
+
+// How long a window manager gets to pick the next window once the panel let
+// go of the keyboard.
+constexpr int letGoWait = 250;  // ms
+
+}  // namespace
 
 MeadowWindow::MeadowWindow(const QRect& content)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -20,14 +30,11 @@ MeadowWindow::MeadowWindow(const QRect& content)
     setGeometry(content);
     winId();
     stick(*windowHandle());
-    pq::takeClicks(*windowHandle(), false);
-    framed_ = std::make_unique<ReparentWatch>(*windowHandle(), [this] { pq::takeClicks(*windowHandle(), takes_); });
+    acceptFocus(*windowHandle(), false);
+    clicks_ = std::make_unique<ClickRegion>(*windowHandle());
 }
 
-void MeadowWindow::takeClicks(bool take) {
-    takes_ = take;
-    pq::takeClicks(*windowHandle(), take);
-}
+void MeadowWindow::takeClicks(bool take) { clicks_->take(take); }
 
 void MeadowWindow::orderFront() {
     show();
@@ -37,11 +44,16 @@ void MeadowWindow::orderFront() {
 
 void MeadowWindow::acceptKeys(bool accept) {
     QWindow* window = windowHandle();
-    window->setFlag(Qt::WindowDoesNotAcceptFocus, !accept);
     const unsigned long own = static_cast<unsigned long>(window->winId());
+    acceptFocus(*window, accept);
     if (accept) {
         if (unsigned long active = activeWindow(); active != own) previous_ = active;
-        window->requestActivate();
+        // Managers that prevent focus stealing refuse an application's own
+        // request; they grant one made for the player's press.
+        if (onX11())
+            activate(own, lastInput_);
+        else
+            window->requestActivate();
         setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -49,9 +61,26 @@ void MeadowWindow::acceptKeys(bool accept) {
         clearFocus();
         // The keyboard goes back to where it was, or the player's typing
         // would land on the meadow until they click elsewhere.
-        activate(previous_);
+        if (managed(previous_))
+            activate(previous_, lastInput_);
+        else
+            letGo();
     }
     previous_ = 0;
+}
+
+void MeadowWindow::letGo() {
+    QWindow* window = windowHandle();
+    releaseFocus(*window, lastInput_);
+    // Some managers (icewm) go on naming the panel active after it let go of
+    // the keyboard; mapping it again makes them pick anew.
+    QTimer::singleShot(letGoWait, this, [this] {
+        QWindow* window = windowHandle();
+        const bool editing = !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+        if (editing || !isVisible() || activeWindow() != static_cast<unsigned long>(window->winId())) return;
+        hide();
+        show();
+    });
 }
 
 QPointF MeadowWindow::panelPoint(const QMouseEvent& event) const {
@@ -59,6 +88,7 @@ QPointF MeadowWindow::panelPoint(const QMouseEvent& event) const {
 }
 
 void MeadowWindow::mousePressEvent(QMouseEvent* event) {
+    lastInput_ = static_cast<unsigned long>(event->timestamp());
     if (!game) return QWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         game->down(panelPoint(*event), (event->modifiers() & Qt::ControlModifier) != 0);
@@ -82,6 +112,7 @@ void MeadowWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MeadowWindow::keyPressEvent(QKeyEvent* event) {
+    lastInput_ = static_cast<unsigned long>(event->timestamp());
     if (game && game->key(*event)) return event->accept();
     QWidget::keyPressEvent(event);
 }
@@ -89,6 +120,14 @@ void MeadowWindow::keyPressEvent(QKeyEvent* event) {
 void MeadowWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     stick(*windowHandle());
+}
+
+void MeadowWindow::closeEvent(QCloseEvent* event) {
+    // The panel has no close control: a close from the window manager
+    // (Alt+F4, a pager, wmctrl -c) tucks the meadow away, and the next start
+    // brings it back, instead of losing the window for good.
+    event->ignore();
+    if (game && !game->tucked) game->toggleHidden();
 }
 
 }  // namespace pq

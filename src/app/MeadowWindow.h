@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/X11.h"
+#include "platform/ClickRegion.h"
 
 namespace pq {
 
@@ -23,10 +23,11 @@ public:
     void orderFront();
     // Every click lands on the panel, or every click falls through.
     void takeClicks(bool take);
-    bool takesClicks() const { return takes_; }
+    bool takesClicks() const { return clicks_->takes(); }
 
     // Keyboard focus: only in edit mode. Taking it remembers the active
-    // window; giving it up hands the keyboard back to that window.
+    // window; giving it up hands the keyboard back to that window, or to
+    // none when it went.
     void acceptKeys(bool accept);
 
 protected:
@@ -35,13 +36,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPointF panelPoint(const QMouseEvent& event) const;
+    // Gives the keyboard to none, leaving the window manager to pick.
+    void letGo();
 
-    bool takes_ = false;
-    unsigned long previous_ = 0;  // the window active before edit mode
-    std::unique_ptr<ReparentWatch> framed_;
+    unsigned long previous_ = 0;   // the window active before edit mode
+    unsigned long lastInput_ = 0;  // server time of the latest press or key
+    std::unique_ptr<ClickRegion> clicks_;
 };
 
 }  // namespace pq

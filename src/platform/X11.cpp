@@ -3,55 +3,46 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <xcb/shape.h>
+#include <vector>
 #include <xcb/xcb.h>
+
+#include "platform/Xcb.h"
 
 namespace pq {
 
+using xcb::atom;
+using xcb::connection;
+using xcb::request;
+using xcb::root;
+
 namespace {
 
-xcb_connection_t* connection() {
-    if (!qGuiApp) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+constexpr uint32_t sourceApplication = 1;
+constexpr uint32_t sourcePager = 2;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    xcb_atom_t result = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+// A property of 32-bit values (atoms, windows), at most `most` of them.
+std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                             uint32_t most) {
+    std::vector<uint32_t> result;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, most), nullptr);
+    if (reply && reply->format == 32) {
+        auto* data = static_cast<uint32_t*>(xcb_get_property_value(reply));
+        result.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
     std::free(reply);
     return result;
-}
-
-xcb_window_t root(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
-
-// A client message to the root window, as EWMH asks for
-// state changes of a mapped window.
-void request(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, uint32_t a, uint32_t b,
-             uint32_t c2) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = type;
-    event.data.data32[0] = a;
-    event.data.data32[1] = b;
-    event.data.data32[2] = c2;
-    event.data.data32[3] = 1;  // source: application
-    xcb_send_event(c, 0, root(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
 }
 
 }  // namespace
 
 void preferX11() {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr)
+    // An empty choice is no choice: Qt itself ignores it.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((platform == nullptr || *platform == '\0') && std::getenv("WAYLAND_DISPLAY") != nullptr)
         setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
@@ -79,9 +70,9 @@ void stick(QWindow& window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &every);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 4, states);
     if (window.isVisible()) {
-        request(c, id, desktop, every, 0, 0);
-        request(c, id, state, 1, states[0], states[1]);
-        request(c, id, state, 1, states[2], states[3]);
+        request(c, id, desktop, every, sourceApplication, 0);
+        request(c, id, state, 1, states[0], states[1], sourceApplication);
+        request(c, id, state, 1, states[2], states[3], sourceApplication);
     }
     xcb_flush(c);
 }
@@ -90,38 +81,25 @@ void keepAbove(QWindow& window, bool above) {
     xcb_connection_t* c = connection();
     if (!c || !window.isVisible()) return;
     auto id = static_cast<xcb_window_t>(window.winId());
-    request(c, id, atom(c, "_NET_WM_STATE"), above ? 1 : 0, atom(c, "_NET_WM_STATE_ABOVE"), 0);
+    request(c, id, atom(c, "_NET_WM_STATE"), above ? 1 : 0, atom(c, "_NET_WM_STATE_ABOVE"), 0, sourceApplication);
     xcb_flush(c);
 }
 
-void takeClicks(QWindow& window, bool take) {
+void acceptFocus(QWindow& window, bool accept) {
+    window.setFlag(Qt::WindowDoesNotAcceptFocus, !accept);
     xcb_connection_t* c = connection();
     if (!c) return;
     auto id = static_cast<xcb_window_t>(window.winId());
-    if (take)
-        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
-    else
-        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0,
-                             0, 0, nullptr);
+    xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
+    xcb_atom_t takeFocus = atom(c, "WM_TAKE_FOCUS");
+    std::vector<uint32_t> list = values(c, id, protocols, XCB_ATOM_ATOM, 32);
+    // Qt always offers WM_TAKE_FOCUS; with it, managers count the window as
+    // one to focus on a click or as the next window when another goes.
+    std::erase(list, takeFocus);
+    if (accept) list.push_back(takeFocus);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, protocols, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(list.size()), list.data());
     xcb_flush(c);
-}
-
-ReparentWatch::ReparentWatch(QWindow& window, std::function<void()> reparented)
-    : window_(window), reparented_(std::move(reparented)) {
-    if (qGuiApp) qGuiApp->installNativeEventFilter(this);
-}
-
-ReparentWatch::~ReparentWatch() {
-    if (qGuiApp) qGuiApp->removeNativeEventFilter(this);
-}
-
-bool ReparentWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (type != "xcb_generic_event_t") return false;
-    auto* event = static_cast<xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != XCB_REPARENT_NOTIFY) return false;
-    auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
-    if (reparent->window == static_cast<xcb_window_t>(window_.winId())) reparented_();
-    return false;
 }
 
 unsigned long activeWindow() {
@@ -137,12 +115,31 @@ unsigned long activeWindow() {
     return window;
 }
 
-void activate(unsigned long window) {
+bool managed(unsigned long window) {
+    xcb_connection_t* c = connection();
+    if (!c || window == 0) return false;
+    std::vector<uint32_t> clients = values(c, root(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 1 << 16);
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
+}
+
+void activate(unsigned long window, unsigned long time) {
     xcb_connection_t* c = connection();
     if (!c || window == 0) return;
-    // Source 2: the request stands for the user's own choice, so focus
-    // stealing prevention lets it through.
-    request(c, static_cast<xcb_window_t>(window), atom(c, "_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME, 0);
+    // A pager's request stands for the user's own choice, so focus stealing
+    // prevention lets it through.
+    request(c, static_cast<xcb_window_t>(window), atom(c, "_NET_ACTIVE_WINDOW"), sourcePager,
+            static_cast<uint32_t>(time), 0);
+    xcb_flush(c);
+}
+
+void releaseFocus(QWindow& window, unsigned long time) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool ours = focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+    std::free(focus);
+    if (!ours) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, XCB_NONE, static_cast<xcb_timestamp_t>(time));
     xcb_flush(c);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
-// The X11 side of the meadow panel: workspace and taskbar states, the input
-// region that lets clicks fall through, the global pointer and the
-// compositing check. Called by the shell; every call is a no-op off X11.
-#include <QAbstractNativeEventFilter>
+// The X11 side of the meadow panel: workspace and taskbar states, keyboard
+// focus, the global pointer and the compositing check (the input region is
+// in ClickRegion). Called by the shell; every call is a no-op off X11.
 #include <QPoint>
-#include <functional>
 
 class QWindow;
 
@@ -29,31 +27,26 @@ void stick(QWindow& window);
 // Above ordinary windows, or among them (while one of our dialogs is up).
 void keepAbove(QWindow& window, bool above);
 
-// The input region: everything (the panel takes every click) or nothing
-// (every click falls through to the windows beneath).
-void takeClicks(QWindow& window, bool take);
-
-// Calls back when the window manager gives the window a new parent (its
-// frame). A reparenting manager copies the client's input region to its
-// frame only when told of a change after it started watching, so the
-// region must be sent again then.
-class ReparentWatch : public QAbstractNativeEventFilter {
-public:
-    ReparentWatch(QWindow& window, std::function<void()> reparented);
-    ~ReparentWatch() override;
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
-
-private:
-    QWindow& window_;
-    std::function<void()> reparented_;
-};
+// Keyboard focus: a window that refuses it is never offered it by the
+// window manager (neither the input hint nor WM_TAKE_FOCUS), so a manager
+// falling back to the next window or handling a click-to-focus passes it by.
+void acceptFocus(QWindow& window, bool accept);
 
 // The window the window manager has active (_NET_ACTIVE_WINDOW), 0 when
 // none is known.
 unsigned long activeWindow();
 
-// Asks the window manager to activate the window, as a user's choice would.
-void activate(unsigned long window);
+// Whether the window manager manages that window (_NET_CLIENT_LIST).
+bool managed(unsigned long window);
+
+// Asks the window manager to activate the window as a pager would for the
+// user (source 2, with the time of the user's press or key), which even
+// managers preventing focus stealing grant. Time 0 stands for "now".
+void activate(unsigned long window, unsigned long time);
+
+// When the window has the keyboard, gives it to none so that the window
+// manager picks the next window or leaves none active.
+void releaseFocus(QWindow& window, unsigned long time);
 
 struct PointerSample {
     QPoint position;  // global, in device-independent pixels

@@ -1,14 +1,17 @@
 # Shared by the end-to-end scripts (sourced, not run): an X server of 1440 by
-# 900 with openbox, studio runs whose state lines land in files, and bounded
-# waits. Every process started here is killed on exit; a failure shows the
-# *.out and *.err files of $WORK.
+# 900 with a window manager, studio runs whose state lines land in files, and
+# bounded waits. Every process started here is killed on exit; a failure
+# shows the *.out and *.err files of $WORK.
+#
+# PQ_WM names the window manager: openbox (the default), icewm, fluxbox,
+# xfwm4, mutter or kwin_x11.
 
 # An X server on a display of its own (several scripts run at once), a clean
-# home and no session bus, then openbox.
+# home and no session bus of the user's, then the window manager.
 desktop_display() {
   WORK=$(mktemp -d)
   pids=()
-  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$WORK"' EXIT
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$WORK"' EXIT
   mkdir -m 700 "$WORK/run"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS DISPLAY
   export HOME="$WORK" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" WORK
@@ -16,15 +19,52 @@ desktop_display() {
   for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.1; done
   [[ -s "$WORK/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -1 "$WORK/display")"
-  openbox >/dev/null 2>&1 & pids+=($!)
-  # Openbox names itself before it manages windows: a window mapped in that
-  # gap stays unmapped. The work area is set once it has got that far.
+  wm=${PQ_WM:-openbox}
+  command -v "$wm" >/dev/null || { echo "FAIL: window manager $wm is not installed" >&2; exit 1; }
+  local run=("$wm")
+  case "$wm" in
+    openbox | icewm) ;;
+    fluxbox)
+      # Its style calls fbsetbg, which without a wallpaper setter puts up a
+      # message window that would be the active window: a silent one.
+      mkdir -p "$WORK/bin"
+      printf '#!/bin/sh\nexit 0\n' >"$WORK/bin/fbsetbg"
+      chmod +x "$WORK/bin/fbsetbg"
+      run=(env PATH="$WORK/bin:$PATH" fluxbox) ;;
+    xfwm4) run+=(--compositor=on) ;;
+    mutter) private_bus; run+=(--x11 --replace --sm-disable) ;;
+    kwin_x11) private_bus; run+=(--replace) ;;
+    *) echo "FAIL: unknown window manager $wm" >&2; exit 1 ;;
+  esac
+  "${run[@]}" >"$WORK/wm.log" 2>&1 & pids+=($!)
+  # A manager names itself before it manages windows: a window mapped in
+  # that gap stays unmapped. The work area is set once it has got that far
+  # (kwin sets none).
   local ready=
-  for _ in $(seq 100); do
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && { ready=1; break; }
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      { [[ "$wm" == kwin_x11 ]] || xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; } && { ready=1; break; }
     sleep 0.1
   done
-  [[ -n "$ready" ]] || { echo "FAIL: openbox did not start" >&2; exit 1; }
+  [[ -n "$ready" ]] || { echo "FAIL: $wm did not start" >&2; cat "$WORK/wm.log" >&2; exit 1; }
+  case "$wm" in xfwm4 | mutter) sleep 1 ;; kwin_x11) sleep 3 ;; esac  # they go on setting up a while
+}
+
+# A session bus of this run's own, for the managers that cannot do without one.
+private_bus() {
+  dbus-daemon --session --nofork --print-address=4 4>"$WORK/bus" >/dev/null 2>&1 & pids+=($!)
+  for _ in $(seq 50); do [[ -s "$WORK/bus" ]] && break; sleep 0.1; done
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
+}
+
+# The work area of the first workspace as "x y width height", the whole
+# screen when the manager sets none.
+workarea() {
+  if xprop -root _NET_WORKAREA | grep -q =; then
+    xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4
+  else
+    echo "0 0 $(xwininfo -root | sed -n 's/^ *Width: *//p') $(xwininfo -root | sed -n 's/^ *Height: *//p')"
+  fi
 }
 
 fail() {
@@ -68,6 +108,32 @@ window() {
   done
   [[ -n "$id" ]] || return 1
   echo "$id $(xwininfo -children -id "$id" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+}
+
+# The meadow panel's window, once it is shown.
+panel_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name '^Pebblequill$' 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# frames_of ID: the window and every window the manager put around it, up
+# to the root's child, in decimal.
+frames_of() {
+  local id=$(( $1 )) tree root parent
+  while :; do
+    echo -n "$id "
+    tree=$(xwininfo -children -id "$id" 2>/dev/null) || break
+    root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+    parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+    [[ -n "$parent" ]] && (( parent != root )) || break
+    id=$(( parent ))
+  done
+  echo
 }
 
 # under IDS...: waits until the pointer is over one of these windows (the
