@@ -125,7 +125,9 @@ void MeadowWindow::showEvent(QShowEvent* event) {
 void MeadowWindow::closeEvent(QCloseEvent* event) {
     // The panel has no close control: a close from the window manager
     // (Alt+F4, a pager, wmctrl -c) tucks the meadow away, and the next start
-    // brings it back, instead of losing the window for good.
+    // brings it back, instead of losing the window for good. Closes of our
+    // own (quitting closes every window) go ahead.
+    if (!event->spontaneous()) return QWidget::closeEvent(event);
     event->ignore();
     if (game && !game->tucked) game->toggleHidden();
 }
