@@ -64,6 +64,7 @@ public:
     void setEdit(bool on);
     bool key(const QKeyEvent& event) override;
     void toggleHidden();
+    void closeRequested() override;
     void adapt();
     void slumber();
     void wake();

@@ -53,6 +53,10 @@ bool Desktop::key(const QKeyEvent& event) {
     return true;
 }
 
+void Desktop::closeRequested() {
+    if (!tucked_) toggleHidden();
+}
+
 void Desktop::toggleHidden() {
     if (tucked_) {
         tucked_ = false;

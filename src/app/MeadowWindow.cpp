@@ -129,7 +129,7 @@ void MeadowWindow::closeEvent(QCloseEvent* event) {
     // own (quitting closes every window) go ahead.
     if (!event->spontaneous()) return QWidget::closeEvent(event);
     event->ignore();
-    if (game && !game->tucked) game->toggleHidden();
+    if (game) game->closeRequested();
 }
 
 }  // namespace pq

@@ -47,6 +47,9 @@ public:
     virtual void up(QPointF point) = 0;
     // True when the key was used.
     virtual bool key(const QKeyEvent& event) = 0;
+    // The window manager asked to close the panel: the meadow is tucked
+    // away (as Ctrl+H does), unless it already is.
+    virtual void closeRequested() = 0;
 
     // --- What the studio and the dialogs may do ---
     // Puts a new world on the stage; the scene, and the editor once start-up
