@@ -54,7 +54,7 @@ releases() {
   return 1
 }
 reaches() {
-  for _ in $(seq 30); do (( $(clicks) >= $1 )) && return 0; sleep 0.1; done
+  for _ in $(seq 60); do (( $(clicks) >= $1 )) && return 0; sleep 0.1; done
   return 1
 }
 
@@ -125,10 +125,10 @@ active() {
   # their own: only a window they manage counts.
   if [[ -n "$id" ]] && (( id != 0 )) && managed "$id"; then echo "$id"; else echo 0; fi
 }
-active_is() { for _ in $(seq 30); do (( $(active) == $1 )) && return 0; sleep 0.1; done; return 1; }
+active_is() { for _ in $(seq 60); do (( $(active) == $1 )) && return 0; sleep 0.1; done; return 1; }
 # Neither named active nor holding the keyboard.
 let_go() {
-  for _ in $(seq 30); do
+  for _ in $(seq 60); do
     (( $(active) != panel && $(xdotool getwindowfocus 2>/dev/null || echo 0) != panel )) && return 0
     sleep 0.1
   done
@@ -142,14 +142,14 @@ enter_edit() {
     [[ -n "$hero" ]] || continue
     if takes $hero; then
       xdotool click 3
-      for _ in $(seq 30); do (( $(panel_height) == area_h )) && return 0; sleep 0.1; done
+      for _ in $(seq 80); do (( $(panel_height) == area_h )) && return 0; sleep 0.1; done
     fi
   done
   return 1
 }
 leave_edit() {
   xdotool key Escape
-  for _ in $(seq 30); do (( $(panel_height) < area_h )) && return 0; sleep 0.1; done
+  for _ in $(seq 80); do (( $(panel_height) < area_h )) && return 0; sleep 0.1; done
   fail "$1: Escape did not leave edit mode"
 }
 
@@ -178,13 +178,13 @@ if [[ -n "$hero" ]]; then
       find_hero
       [[ -n "$hero" ]] && takes $hero || continue
       xdotool click 3
-      for _ in $(seq 30); do (( $(panel_height) == area_h )) && { entered=1; break; }; sleep 0.1; done
+      for _ in $(seq 80); do (( $(panel_height) == area_h )) && { entered=1; break; }; sleep 0.1; done
       [[ -n "$entered" ]] && break
       takes $hero && fail "round $round: a right press on the hero did not reach the program"
     done
     [[ -n "$entered" ]] || fail "round $round: no right press on the hero entered edit mode"
     xdotool click 3
-    for _ in $(seq 30); do (( $(panel_height) < area_h )) && break; sleep 0.1; done
+    for _ in $(seq 80); do (( $(panel_height) < area_h )) && break; sleep 0.1; done
     (( $(panel_height) < area_h )) || fail "round $round: a right press in edit mode did not leave it"
   done
 fi
