@@ -26,7 +26,7 @@ void World::talentMeal(Animal& animal, double amount) {
             nextGrowthMeal.reset();
             celebrateGrowth(animal);
         }
-        if (*growthMeals < 4) return;
+        if (growthStage() < 2) return;  // not grown up yet
     }
     if (!brood) brood = Brood::init();
     Brood& b = *brood;
