@@ -122,6 +122,11 @@ void MeadowWindow::showEvent(QShowEvent* event) {
     stick(*windowHandle());
 }
 
+void MeadowWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (clicks_) clicks_->resized();
+}
+
 void MeadowWindow::closeEvent(QCloseEvent* event) {
     // The panel has no close control: a close from the window manager
     // (Alt+F4, a pager, wmctrl -c) tucks the meadow away, and the next start

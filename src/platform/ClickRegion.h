@@ -20,6 +20,10 @@ public:
 
     void take(bool take);
     bool takes() const { return take_; }
+    // Sends the region again once the window has its new size: some
+    // managers (xfwm4) cut their frame's region to the size the window had
+    // when the region last changed.
+    void resized() { apply(); }
 
     // Follows the window into every new frame.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
