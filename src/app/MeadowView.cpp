@@ -1,5 +1,6 @@
 #include "app/MeadowView.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,14 +21,18 @@ MeadowView::MeadowView(QWidget* parent) : QWidget(parent) {
 
 void MeadowView::paintEvent(QPaintEvent* event) {
     QPainter ctx(this);
-    render(ctx, event->region());
+    // A backing store with an alpha channel has cleared the region already.
+    const auto* store = dynamic_cast<const QImage*>(ctx.device());
+    render(ctx, event->region(), store && store->hasAlphaChannel());
 }
 
-void MeadowView::render(QPainter& ctx, const QRegion& dirty) const {
+void MeadowView::render(QPainter& ctx, const QRegion& dirty, bool cleared) const {
     if (!game || !game->scene()) return;
-    ctx.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& rect : dirty) ctx.fillRect(rect, Qt::transparent);
-    ctx.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!cleared) {
+        ctx.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : dirty) ctx.fillRect(rect, Qt::transparent);
+        ctx.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     if (!game->fullFrame()) {
         if (const Sprites* sprites = game->sprites()) sprites->layers.composite(ctx, height(), dirty, devicePixelRatioF());
         return;

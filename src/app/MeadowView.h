@@ -16,8 +16,9 @@ public:
 
     const Shell* game = nullptr;
 
-    // One frame into any paint device of the view's size (y down, as Qt's).
-    void render(QPainter& ctx, const QRegion& dirty) const;
+    // One frame into any paint device of the view's size (y down, as Qt's);
+    // cleared: the region is transparent already.
+    void render(QPainter& ctx, const QRegion& dirty, bool cleared = false) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
