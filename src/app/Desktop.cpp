@@ -15,6 +15,7 @@
 #include "app/Gestures.h"
 #include "app/MeadowView.h"
 #include "app/MeadowWindow.h"
+#include "app/StatusItem.h"
 #include "platform/Clock.h"
 #include "platform/RandomId.h"
 #include "platform/Screens.h"

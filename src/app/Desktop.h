@@ -26,8 +26,9 @@ class QTimer;
 namespace pq {
 
 class Egg;
-class HeroDisplay;
 class InstallerProgress;
+class HeroDisplay;
+class StatusItem;
 class MeadowView;
 class Session;
 class ScreenWatch;
@@ -174,7 +175,6 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Editor> editor_;
     QTimer* timer_ = nullptr;
-    std::shared_ptr<HeroDisplay> visibleProfile_;
     QRectF frame_;
     QPointF pointer_;
     bool editing_ = false;
@@ -189,7 +189,8 @@ private:
     std::unique_ptr<Sprites> sprites_;  // the layer renderer
     std::unique_ptr<Showcase> lab_;
     bool giftChosen_ = false;
-    std::weak_ptr<HeroDisplay> profile_;
+    std::unique_ptr<StatusItem> status_;  // the tray icon, its menu and the card
+    std::weak_ptr<HeroDisplay> profile_;  // a card shown elsewhere, as on the studio's backdrop
     bool modal_ = false;
     std::optional<QUrl> pendingGift_;
     bool readOnly_ = false;

@@ -1,19 +1,38 @@
 // Where the status item and its profile card join the shell: start-up
 // builds the item, the tick refreshes an open card, ends its morph and asks
 // whether its press-and-hold timer runs.
+#include <QApplication>
+
 #include "app/Desktop.h"
-#include "app/HeroDisplay.h"
+#include "app/MeadowView.h"
+#include "app/MeadowWindow.h"
+#include "app/StatusItem.h"
+#include "scene/Scene.h"
 
 namespace pq {
 
-// Until they are built there is no status item and no card.
-void Desktop::createStatus() {}
-void Desktop::refreshProfile(bool) {}
-bool Desktop::profileHolding() const { return false; }
+void Desktop::createStatus() {
+    StatusItem::Actions actions;
+    actions.focusMeadow = [this] {
+        if (!panel_) return;
+        panel_->activateWindow();
+        if (view_) view_->setFocus();
+    };
+    actions.quit = [] { QApplication::quit(); };
+    status_ = std::make_unique<StatusItem>(*this, w_, std::move(actions));
+    // The card follows the scene's morph, so both show the same progress.
+    status_->profile().morphs = [this] { return scene_ ? scene_->morph : std::nullopt; };
+}
 
-// The morph has ended: the card shows the dragon too.
+void Desktop::refreshProfile(bool force) {
+    if (status_ && status_->visibleProfile()) status_->visibleProfile()->refresh(force);
+}
+
 void Desktop::clearCardMorph() {
     if (const std::shared_ptr<HeroDisplay> card = profile_.lock()) card->setMorph(std::nullopt);
+    if (status_) status_->profile().update();
 }
+
+bool Desktop::profileHolding() const { return status_ && status_->visibleProfile() && status_->visibleProfile()->holding(); }
 
 }  // namespace pq

@@ -39,7 +39,7 @@ void Desktop::tick() {
     }
 
     updateSprites();
-    if (visibleProfile_) refreshProfile(scene_->morph.has_value());
+    refreshProfile(scene_->morph.has_value());
     if (now - lastSave_ >= saveInterval && !lab_ && !w_->dragging && !w_->holdingEgg()) {
         store();
         lastSave_ = now;

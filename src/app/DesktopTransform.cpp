@@ -2,6 +2,7 @@
 // world changes and is saved at once; the tick then plays the 2 s morph.
 #include "app/Desktop.h"
 #include "app/HeroDisplay.h"
+#include "app/StatusItem.h"
 #include "scene/Scene.h"
 
 namespace pq {
@@ -23,9 +24,11 @@ bool Desktop::transform(int64_t id) {
     return true;
 }
 
-// The open card paints the same change at the same progress as the meadow.
+// Every card paints the same change at the same progress as the meadow: the
+// menu's reads the scene's morph itself, one shown elsewhere gets a copy.
 void Desktop::shareMorph() {
     if (const std::shared_ptr<HeroDisplay> card = profile_.lock()) card->setMorph(scene_->morph);
+    if (status_) status_->profile().update();
 }
 
 }  // namespace pq

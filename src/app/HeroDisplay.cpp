@@ -137,7 +137,7 @@ void HeroDisplay::setMorph(std::optional<MorphSequence> morph) {
 }
 
 void HeroDisplay::refresh(bool force) {
-    if (!force && !hold_.isActive() && !morph_ && world_->now - lastDraw_ < frameSeconds) return;
+    if (!force && !hold_.isActive() && !morph() && world_->now - lastDraw_ < frameSeconds) return;
     lastDraw_ = world_->now;
     update();
 }
@@ -150,7 +150,7 @@ void HeroDisplay::cancelHold() {
 void HeroDisplay::press(QPointF point, double time) {
     cancelHold();
     update();
-    if (morph_) return;
+    if (morph()) return;
     const AnimalPtr hero = world_->hero();
     if (!hero || !hero->living()) return;
     if (hero->species == Species::dragon && inside(titleBox, point)) {
@@ -220,7 +220,7 @@ void HeroDisplay::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     Context context(painter, height);
     draw(context);
-    setAccessibleName(texts(*world_, morph_, appearance_.dark(palette())).label());
+    setAccessibleName(texts(*world_, morph(), appearance_.dark(palette())).label());
 }
 
 }  // namespace pq

@@ -81,8 +81,11 @@ public:
     // The opening of the menu draws afresh and starts the cadence there.
     void restart();
     bool holding() const { return hold_.isActive(); }
-    const std::optional<MorphSequence>& morph() const { return morph_; }
+    // The species change in progress: the shell's, when the card follows it.
+    std::optional<MorphSequence> morph() const { return morphs ? morphs() : morph_; }
     void setMorph(std::optional<MorphSequence> morph);
+    // Where the card reads a running morph, so that it shows the scene's progress.
+    std::function<std::optional<MorphSequence>()> morphs;
 
     void refresh(bool force);
     // A press at a point in the card's y-up points, at an event time in seconds.
@@ -107,7 +110,7 @@ private:
     void holdEnded(int64_t id);
     void portrait(Context& context, bool dark) const;
     void creature(Context& context, const AnimalPtr& subject) const;
-    void morphing(Context& context, const AnimalPtr& subject) const;
+    void morphing(Context& context, const AnimalPtr& subject, const MorphSequence& morph) const;
     void glow(Context& context, double strength, double u) const;
     QPointF local(QPointF qt) const { return QPointF(qt.x(), height - qt.y()); }
 

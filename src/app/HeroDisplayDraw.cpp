@@ -82,7 +82,7 @@ void HeroDisplay::draw(Context& ctx) const {
     const bool dark = appearance_.dark(palette());
     portrait(ctx, dark);
 
-    const Texts t = texts(*world_, morph_, dark);
+    const Texts t = texts(*world_, morph(), dark);
     const QFont name = Context::font(characters(t.name.toStdString()) <= 8 ? 20 : 16, QFont::Bold);
     const QFontMetricsF metrics(name);
     ctx.setFill(label(dark));
@@ -128,8 +128,8 @@ void HeroDisplay::portrait(Context& ctx, bool dark) const {
         egg.paintEgg(hatch(*world_));
         return;
     }
-    if (morph_) {
-        morphing(ctx, shown);
+    if (const std::optional<MorphSequence> running = morph()) {
+        morphing(ctx, shown, *running);
         return;
     }
     auto [scale, strength] = hold_.isActive() ? holdScale(uptime() - touchStart_) : std::pair{0.95, 0.0};
@@ -152,14 +152,14 @@ void HeroDisplay::creature(Context& ctx, const AnimalPtr& shown) const {
     hero.paint();
 }
 
-void HeroDisplay::morphing(Context& ctx, const AnimalPtr& shown) const {
-    const double t = std::max(std::min(morph_->elapsed / 1.2, 1.0), 0.0);
-    ctx.scale(morphScale(morph_->elapsed), morphScale(morph_->elapsed));
-    const double time = world_->now + morph_->elapsed;
+void HeroDisplay::morphing(Context& ctx, const AnimalPtr& shown, const MorphSequence& morph) const {
+    const double t = std::max(std::min(morph.elapsed / 1.2, 1.0), 0.0);
+    ctx.scale(morphScale(morph.elapsed), morphScale(morph.elapsed));
+    const double time = world_->now + morph.elapsed;
     const bool injured = shown->stamina < 1;
     const bool grieving = world_->mournsEgg();
     if (t == 0) {
-        HeroPainter before = portraitRecord(ctx, morph_->from, time);
+        HeroPainter before = portraitRecord(ctx, morph.from, time);
         before.injured = injured;
         before.paint();
         return;
@@ -175,7 +175,7 @@ void HeroDisplay::morphing(Context& ctx, const AnimalPtr& shown) const {
     ctx.setLineCap(Qt::RoundCap);
     ctx.setLineJoin(Qt::RoundJoin);
     Transformation change{dragon};
-    change.from = morph_->from;
+    change.from = morph.from;
     change.progress = t;
     change.injured = injured;
     change.stage = world_->growthStage();

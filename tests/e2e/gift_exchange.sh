@@ -25,7 +25,7 @@ meadow() {
 save_of() { echo "$WORK/$1/data/Pebblequill/Meadow.json"; }
 panel_of() {
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$1" --name '^Pebblequill$' 2>/dev/null | head -1 && return 0
+    xdotool search --all --onlyvisible --pid "$1" --name '^Pebblequill$' 2>/dev/null | head -1 && return 0
     sleep 0.1
   done
   return 1
