@@ -102,24 +102,33 @@ void Layers::composite(QPainter& painter, double viewHeight, const QRegion& regi
         return a->z != b->z ? a->z < b->z : a->created < b->created;
     });
 
+    // Band by band, so that no fill reaches the thread pool.
+    const QRect box = region.boundingRect();
     painter.save();
-    painter.setClipRegion(region);
-    for (const Layer* layer : order) {
-        const QRectF target = down(layer->area(), viewHeight);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, layer->smooth && pixelRatio < 2);
-        if (layer->mirror != 1) {
-            painter.save();
-            const double cx = down(layer->frame, viewHeight).center().x();
-            painter.translate(cx, 0);
-            painter.scale(layer->mirror, 1);
-            painter.translate(-cx, 0);
-            painter.drawImage(target, layer->contents);
-            painter.restore();
-        } else {
-            painter.drawImage(target, layer->contents);
-        }
+    for (int top = box.top(); top <= box.bottom(); top += bandRows) {
+        const QRegion band = region & QRect(box.left(), top, box.width(), bandRows);
+        if (band.isEmpty()) continue;
+        painter.setClipRegion(band);
+        for (const Layer* layer : order)
+            if (band.intersects(down(layer->frame, viewHeight).toAlignedRect())) draw(painter, *layer, viewHeight, pixelRatio);
     }
     painter.restore();
+}
+
+void Layers::draw(QPainter& painter, const Layer& layer, double viewHeight, double pixelRatio) {
+    const QRectF target = down(layer.area(), viewHeight);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, layer.smooth && pixelRatio < 2);
+    if (layer.mirror != 1) {
+        painter.save();
+        const double cx = down(layer.frame, viewHeight).center().x();
+        painter.translate(cx, 0);
+        painter.scale(layer.mirror, 1);
+        painter.translate(-cx, 0);
+        painter.drawImage(target, layer.contents);
+        painter.restore();
+    } else {
+        painter.drawImage(target, layer.contents);
+    }
 }
 
 }  // namespace pq

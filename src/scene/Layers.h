@@ -86,7 +86,12 @@ public:
     void composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const;
 
 private:
+    // Qt's raster engine hands a fill of more rows than about 96 to its
+    // thread pool; bands of this many rows stay on the painting thread.
+    static constexpr int bandRows = 64;
+
     void dirty(const QRectF& frame);
+    static void draw(QPainter& painter, const Layer& layer, double viewHeight, double pixelRatio);
 
     std::map<LayerKey, Layer> layers_;
     uint64_t next_ = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "painting/FaunaArt.h"
+#include "painting/PoolPainting.h"
 #include "scene/Ink.h"
 #include "scene/Scene.h"
 #include "simulation/Brood.h"
@@ -93,13 +94,13 @@ std::optional<QImage> Sprites::picture(const QRectF& frame, double s, const Pain
     if (!(w <= largestSide && h <= largestSide)) return std::nullopt;  // NaN too
     QImage image = blankImage(static_cast<int>(std::max(w, 1.0)), static_cast<int>(std::max(h, 1.0)));
     if (image.isNull()) return std::nullopt;
-    {
+    paintInPool([&] {
         QPainter painter(&image);
         painter.scale(s, s);
         Context ctx(painter, image.height() / s);
         ctx.translate(-frame.x(), -frame.y());
         paint(ctx);
-    }
+    });
     ++drawn_;
     return image;
 }
