@@ -69,6 +69,13 @@ void stick(QWindow& window) {
     // Properties count before the window is mapped; messages once it is.
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &every);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 4, states);
+    if (!window.isVisible()) {
+        // Qt names a tool window a utility, and kwin hides the utilities of
+        // every application but the active one: the panel is a plain window.
+        xcb_atom_t types[] = {atom(c, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"), atom(c, "_NET_WM_WINDOW_TYPE_NORMAL")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2,
+                            types);
+    }
     if (window.isVisible()) {
         request(c, id, desktop, every, sourceApplication, 0);
         request(c, id, state, 1, states[0], states[1], sourceApplication);

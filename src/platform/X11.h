@@ -20,8 +20,9 @@ bool displayReachable();
 // True when the application runs on the xcb platform.
 bool onX11();
 
-// Every workspace, no taskbar or pager entry, sticky. Call after winId()
-// and again after every show: window managers reset these on map.
+// Every workspace, no taskbar or pager entry, sticky, and a plain window
+// rather than a utility. Call after winId() and again after every show:
+// window managers reset these on map.
 void stick(QWindow& window);
 
 // Above ordinary windows, or among them (while one of our dialogs is up).
