@@ -31,7 +31,7 @@ desktop_display() {
       printf '#!/bin/sh\nexit 0\n' >"$WORK/bin/fbsetbg"
       chmod +x "$WORK/bin/fbsetbg"
       run=(env PATH="$WORK/bin:$PATH" fluxbox) ;;
-    xfwm4) run+=(--compositor=on) ;;
+    xfwm4) private_bus; run+=(--compositor=on) ;;
     mutter) private_bus; run+=(--x11 --replace --sm-disable) ;;
     kwin_x11) private_bus; run+=(--replace) ;;
     *) echo "FAIL: unknown window manager $wm" >&2; exit 1 ;;
