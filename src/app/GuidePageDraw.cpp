@@ -11,6 +11,7 @@
 #include "painting/FaunaArt.h"
 #include "painting/Glyphs.h"
 #include "painting/HeroPainter.h"
+#include "painting/Paths.h"
 #include "painting/Sparkle.h"
 #include "scene/TerrainArt.h"
 #include "scene/TerrainArtBoulder.h"
@@ -20,13 +21,6 @@ namespace pq {
 namespace {
 
 using Picture = GuidePage::Picture;
-
-QPainterPath rounded(const QRectF& rect, double radius) {
-    QPainterPath path;
-    const double r = std::min(radius, std::min(rect.width(), rect.height()) / 2);
-    path.addRoundedRect(rect, r, r);
-    return path;
-}
 
 QPainterPath rectangle(const QRectF& rect) {
     QPainterPath path;
@@ -82,7 +76,7 @@ void symbolTile(Context& ctx, const GuideInk& ink, const char* name) {
     const std::optional<Glyph> glyph = glyphNamed(name);
     if (!glyph) return;
     ctx.setFill(ink.tile());
-    ctx.fill(rounded(QRectF(-20, -20, 40, 40), 12));
+    ctx.fill(roundedRect(QRectF(-20, -20, 40, 40), 12));
     drawGlyph(ctx, *glyph, 21, ink.accent(), QPointF(0, 0));
 }
 
@@ -100,7 +94,7 @@ void GuidePage::draw(Context& ctx) const {
     const GuideInk ink(*this, appearance_);
     const QRectF bounds(0, 0, width, height);
     SavedState card(ctx);
-    const QPainterPath outline = rounded(bounds, 23);
+    const QPainterPath outline = roundedRect(bounds, 23);
     ctx.clip(outline);
     ctx.setFill(ink.background());
     ctx.fillRect(bounds);
@@ -237,7 +231,7 @@ void GuidePage::illustration(Context& ctx, const GuideInk& ink, Picture picture)
 
 void GuidePage::badge(Context& ctx, const GuideInk& ink, int r, double y) const {
     ctx.setFill(ink.tile());
-    ctx.fill(rounded(QRectF(130, y + 4, 19, 17), 5));
+    ctx.fill(roundedRect(QRectF(130, y + 4, 19, 17), 5));
     ctx.setFill(ink.accent());
     centred(ctx, QString::number(r + 1), Context::font(11, QFont::DemiBold), 139.5, y + 12);
 }

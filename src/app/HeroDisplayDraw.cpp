@@ -11,6 +11,7 @@
 #include "painting/Context.h"
 #include "painting/HeroPainter.h"
 #include "painting/Palette.h"
+#include "painting/Paths.h"
 #include "painting/Sparkle.h"
 #include "painting/Transformation.h"
 #include "scene/TerrainArt.h"
@@ -19,13 +20,6 @@
 namespace pq {
 
 namespace {
-
-QPainterPath rounded(const QRectF& rect, double radius) {
-    QPainterPath path;
-    const double r = std::max(std::min(radius, std::min(rect.width(), rect.height()) / 2), 0.0);
-    path.addRoundedRect(rect, r, r);
-    return path;
-}
 
 QPainterPath oval(const QRectF& rect) {
     QPainterPath path;
@@ -69,10 +63,10 @@ void meter(Context& ctx, const HeroDisplay::Meter& m, bool dark) {
     const QString percent = m.percent();
     centredOn(ctx, percent, font, 302 - QFontMetricsF(font).horizontalAdvance(percent), m.y);
     ctx.setFill(label(dark, 0.12));
-    ctx.fill(rounded(QRectF(159, m.y - 3.5, 94, 7), 3.5));
+    ctx.fill(roundedRect(QRectF(159, m.y - 3.5, 94, 7), 3.5));
     if (m.barWidth() > 0) {
         ctx.setFill(colour(m.colour));
-        ctx.fill(rounded(QRectF(159, m.y - 3.5, m.barWidth(), 7), m.barRadius()));
+        ctx.fill(roundedRect(QRectF(159, m.y - 3.5, m.barWidth(), 7), m.barRadius()));
     }
 }
 
@@ -95,7 +89,7 @@ void HeroDisplay::draw(Context& ctx) const {
 void HeroDisplay::portrait(Context& ctx, bool dark) const {
     SavedState frame(ctx);
     ctx.translate(12, 9);
-    const QPainterPath box = rounded(QRectF(0, 0, 98, 98), 19);
+    const QPainterPath box = roundedRect(QRectF(0, 0, 98, 98), 19);
     ctx.clip(box);
     QPainterPath sky;
     sky.addRect(QRectF(0, 0, 98, 98));

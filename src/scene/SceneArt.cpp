@@ -44,7 +44,10 @@ bool Scene::settles(const Egg& egg) const {
     return w->eggLanding(egg).kind != World::EggLanding::Kind::falling;
 }
 
-void Scene::paint(Context& ctx, const Look& look) const {
+namespace {
+
+// The painter dressed for a look, in its species' coat.
+HeroPainter dressed(Context& ctx, const Scene::Look& look) {
     HeroPainter painter{.context = ctx,
                         .species = look.species,
                         .pose = look.pose,
@@ -56,10 +59,8 @@ void Scene::paint(Context& ctx, const Look& look) const {
                         .age = look.age,
                         .grieving = look.grieving};
     painter.wear(palette(look.species));
-    painter.paint();
+    return painter;
 }
-
-namespace {
 
 // The still dragon record every nest, shell and held egg is painted with.
 HeroPainter still(Context& ctx, double time, double wings) {
@@ -70,6 +71,8 @@ HeroPainter still(Context& ctx, double time, double wings) {
 }
 
 }  // namespace
+
+void Scene::paint(Context& ctx, const Look& look) const { dressed(ctx, look).paint(); }
 
 void Scene::nest(Context& ctx, int64_t pieces, int64_t wool) const {
     still(ctx, w->now, 1).nest(pieces, wool);
@@ -96,18 +99,7 @@ void Scene::actor(Context& ctx, const Animal& hero, bool front) const { TalentAr
 
 void Scene::transformation(Context& ctx, const Look& look, Species from, double progress, bool injured,
                            int stage) const {
-    HeroPainter base{.context = ctx,
-                     .species = look.species,
-                     .pose = look.pose,
-                     .time = look.time,
-                     .phase = look.phase,
-                     .wings = look.wings,
-                     .injured = look.injured,
-                     .mood = look.mood,
-                     .age = look.age,
-                     .grieving = look.grieving};
-    base.wear(palette(look.species));
-    const Transformation change{.base = base, .from = from, .progress = progress, .injured = injured, .stage = stage};
+    const Transformation change{.base = dressed(ctx, look), .from = from, .progress = progress, .injured = injured, .stage = stage};
     change.draw();
 }
 
