@@ -19,6 +19,7 @@
 #include "simulation/Brood.h"
 #include "simulation/Editor.h"
 #include "simulation/Records.h"
+#include "TempFolder.h"
 
 using namespace pq;
 namespace fs = std::filesystem;
@@ -52,14 +53,7 @@ Save sampleSave() {
     return Save{3, w, 2, false};
 }
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        char name[] = "/tmp/pq-save-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
+using Folder = testsupport::TempFolder;
 
 void writeFile(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -73,15 +67,6 @@ int leftovers(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder))
         if (e.path().filename().string().starts_with(".")) ++n;
     return n;
-}
-
-int codeOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const FileError& e) {
-        return e.code();
-    }
-    return -1;
 }
 
 }  // namespace
@@ -205,7 +190,7 @@ TEST(SaveFile, NeverOverwritesAFileThatChangedBehindItsBack) {
         c.meddle(file);
         const auto before = save.originalData();
         for (int attempt = 0; attempt < 2; ++attempt)
-            EXPECT_EQ(codeOf([&] { save.persist(mine + "x"); }), c.code) << c.what;
+            EXPECT_EQ(testsupport::fileErrorOf([&] { save.persist(mine + "x"); }), c.code) << c.what;
         EXPECT_EQ(save.originalData(), before);
         if (fs::is_regular_file(file)) EXPECT_EQ(durable::read(file), "theirs");
         else EXPECT_FALSE(fs::is_regular_file(file)) << c.what;  // never created again
@@ -216,7 +201,7 @@ TEST(SaveFile, NeverOverwritesAFileThatChangedBehindItsBack) {
     SaveFile save(file);
     save.open(folder.path / "none");
     writeFile(file, "theirs");
-    EXPECT_EQ(codeOf([&] { save.persist(mine); }), FileError::fileExists);
+    EXPECT_EQ(testsupport::fileErrorOf([&] { save.persist(mine); }), FileError::fileExists);
     EXPECT_EQ(durable::read(file), "theirs");
 }
 
@@ -227,7 +212,7 @@ TEST(SaveFile, AWriteWhoseFolderFlushFailsAfterTheRenameStillSucceeds) {
     save.open(folder.path / "none");
     const std::string mine = sampleSave().encode();
     folderSyncFails = true;
-    const int code = codeOf([&] { save.persist(mine); });
+    const int code = testsupport::fileErrorOf([&] { save.persist(mine); });
     folderSyncFails = false;
     EXPECT_EQ(code, -1);  // the new file is in place: no failure reported
     ASSERT_EQ(durable::read(file), mine);
@@ -299,7 +284,7 @@ TEST(SaveFile, ABadLegacySaveIsNotImportedAndMakesTheRunReadOnly) {
         const fs::path legacy = folder.path / "Data" / "Meadow.json";
         const fs::path target = folder.path / "save" / "Meadow.json";
         make(legacy, folder.path / "real.json");
-        EXPECT_EQ(codeOf([&] { SaveFile::importLegacySave(legacy, target); }), FileError::corruptFile)
+        EXPECT_EQ(testsupport::fileErrorOf([&] { SaveFile::importLegacySave(legacy, target); }), FileError::corruptFile)
             << what;
         EXPECT_TRUE(SaveFile(target).open(legacy).readOnly) << what;
         EXPECT_FALSE(durable::exists(target)) << what;
@@ -312,7 +297,7 @@ TEST(SaveFile, TheImportNeverReplacesATargetThatAppearsMeanwhile) {
     const fs::path to = folder.path / "b";
     writeFile(from, "new");
     writeFile(to, "theirs");
-    EXPECT_NE(codeOf([&] { durable::moveNew(from, to); }), -1);
+    EXPECT_NE(testsupport::fileErrorOf([&] { durable::moveNew(from, to); }), -1);
     EXPECT_EQ(durable::read(to), "theirs");
     EXPECT_EQ(durable::read(from), "new");
 }
@@ -393,7 +378,7 @@ TEST(SaveFile, AHostileFileSwappedInMakesTheSaveFailAndIsLeftAlone) {
         kind.make(file);
         const std::string before = describe(file);
         ::alarm(10);
-        EXPECT_NE(codeOf([&] { save.persist(mine + " "); }), -1) << kind.what;
+        EXPECT_NE(testsupport::fileErrorOf([&] { save.persist(mine + " "); }), -1) << kind.what;
         ::alarm(0);
         EXPECT_EQ(save.originalData(), mine) << kind.what;
         EXPECT_EQ(describe(file), before) << kind.what;

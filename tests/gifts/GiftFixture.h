@@ -20,23 +20,13 @@
 #include "platform/DurableFile.h"
 #include "simulation/Brood.h"
 #include "simulation/World.h"
+#include "TempFolder.h"
 
 namespace pq::test {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "pq-gift-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path, ignored);
-    }
-};
+using Folder = testsupport::TempFolder;
 
 inline std::vector<uint8_t> bytesOf(const fs::path& file) {
     const std::string s = durable::read(file);

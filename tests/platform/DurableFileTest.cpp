@@ -8,31 +8,16 @@
 
 #include "platform/DurableFile.h"
 #include "platform/FileError.h"
+#include "TempFolder.h"
 
 using namespace pq;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        char name[] = "/tmp/pq-durable-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
+using Folder = testsupport::TempFolder;
 
 void writeFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-int codeOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const FileError& e) {
-        return e.code();
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -43,7 +28,7 @@ TEST(DurableFile, ReadsAFileUpToTheBoundAndRefusesOneThatGrowsPastIt) {
     fs::resize_file(file, durable::largestRead);
     EXPECT_EQ(durable::read(file).size(), durable::largestRead);
     fs::resize_file(file, durable::largestRead + 1);
-    EXPECT_EQ(codeOf([&] { durable::read(file); }), FileError::corruptFile);
+    EXPECT_EQ(testsupport::fileErrorOf([&] { durable::read(file); }), FileError::corruptFile);
 }
 
 TEST(DurableFile, CreatesMissingFoldersPrivateAndLeavesExistingOnesAlone) {
@@ -60,5 +45,5 @@ TEST(DurableFile, CreatesMissingFoldersPrivateAndLeavesExistingOnesAlone) {
     EXPECT_EQ(fs::status(folder.path / "shared").permissions() & fs::perms::others_read, fs::perms::others_read);
     durable::makeFolders(deep);  // already there
     writeFile(folder.path / "file", "x");
-    EXPECT_NE(codeOf([&] { durable::makeFolders(folder.path / "file" / "below"); }), -1);
+    EXPECT_NE(testsupport::fileErrorOf([&] { durable::makeFolders(folder.path / "file" / "below"); }), -1);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Instance.h"
+#include "TempFolder.h"
 
 namespace pq {
 namespace {
@@ -34,14 +35,7 @@ TEST(InstanceRequest, CarriesReopenOrTheFilePathsWhateverTheyHold) {
     }
 }
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        char name[] = "/tmp/pq-instance-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
+using Folder = testsupport::TempFolder;
 
 constexpr int handedOver = 1;
 constexpr int ranAlone = 2;
