@@ -92,8 +92,8 @@ void FullFramePath(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LayerPath)->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
-BENCHMARK(FullFramePath)->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
+BENCHMARK(LayerPath)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
+BENCHMARK(FullFramePath)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
 
 }  // namespace
 }  // namespace pq
