@@ -61,6 +61,16 @@ void plainTexts(QMessageBox& box, const QString& text, const QString& informativ
 
 void badged(QMessageBox& box) { box.setIconPixmap(giftBadge(screenRatio())); }
 
+// Two buttons: the first is the default, the second answers Escape. True
+// when the first was chosen.
+bool chooseFirst(QMessageBox& box, const QString& first, const QString& second) {
+    QPushButton* chosen = box.addButton(first, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(second, QMessageBox::RejectRole));
+    box.setDefaultButton(chosen);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
+
 std::string urlText(const QUrl& url) { return url.toString(QUrl::FullyEncoded).toStdString(); }
 
 // "送你一枚龙蛋-" and six upper-case hex digits of a fresh id.
@@ -150,12 +160,7 @@ void Desktop::giveGift() {
     plainTexts(done, "龙蛋安装包已保存",
                "把「" + QFileInfo(target->toLocalFile()).fileName() +
                    "」发给一位朋友。打开安装包，把游戏拖进「主文件夹」。已有游戏可直接双击里面的龙蛋领取。");
-    QPushButton* show = done.addButton("在文件管理器中显示", QMessageBox::AcceptRole);
-    QPushButton* finish = done.addButton("完成", QMessageBox::RejectRole);
-    done.setDefaultButton(show);
-    done.setEscapeButton(finish);
-    done.exec();
-    if (done.clickedButton() == show) revealFile(*target);
+    if (chooseFirst(done, "在文件管理器中显示", "完成")) revealFile(*target);
 }
 
 Desktop::Bytes Desktop::makeInstaller(const Uuid& id, const Bytes& bytes, const std::string& application) {
@@ -178,12 +183,7 @@ void Desktop::acceptGift(const QUrl& file) {
     plainTexts(confirm, "领取这枚龙蛋？",
                "礼物编号 " + QString::fromStdString(id.text().substr(0, 8)) +
                    "。领取后会立即保存，本存档只能领取一次。也可以稍后双击 .pquill 文件领取。");
-    QPushButton* take = confirm.addButton("领取", QMessageBox::AcceptRole);
-    QPushButton* later = confirm.addButton("稍后领取", QMessageBox::RejectRole);
-    confirm.setDefaultButton(take);
-    confirm.setEscapeButton(later);
-    confirm.exec();
-    if (confirm.clickedButton() != take) return;
+    if (!chooseFirst(confirm, "领取", "稍后领取")) return;
 
     ShellMeadow meadow(*this);
     GiftTransfer::receive(meadow, url, id, files);
