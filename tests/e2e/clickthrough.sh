@@ -74,6 +74,19 @@ find_hero() {
     done
   done
 }
+# Puts the pointer where the panel takes it over the hero, looking a little
+# to either side of the sweep's middle, since the hero walks on while the
+# sweep goes on; answers false when there is no hero to point at.
+point_at_hero() {
+  local hx hy dx
+  find_hero
+  [[ -n "$hero" ]] || return 1
+  read -r hx hy <<<"$hero"
+  for dx in 0 -8 8 -16 16 -24 24 -32 32; do
+    takes $((hx + dx)) "$hy" && { hero="$((hx + dx)) $hy"; return 0; }
+  done
+  return 1
+}
 
 # A click over empty meadow falls through to the window beneath; one over the
 # hero stays with the panel.
@@ -99,13 +112,12 @@ click_through() {
   # The hero walks, and a loaded machine decides late: a click that fell
   # through is tried again, and one of five must stay with the panel.
   for _ in 1 2 3 4 5; do
-    if takes $hero; then
+    if takes $hero || point_at_hero; then
       before=$(clicks)
       xdotool click 1
       sleep 0.3
       (( $(clicks) == before )) && return
     fi
-    find_hero
     [[ -n "$hero" ]] || return 0
   done
   fail "$1: no click over the hero stayed with the panel"
@@ -136,13 +148,10 @@ let_go() {
 
 # A right click on the hero enters edit mode; answers false without a hero.
 enter_edit() {
-  for _ in 1 2 3; do
-    find_hero
-    [[ -n "$hero" ]] || continue
-    if takes $hero; then
-      xdotool click 3
-      for _ in $(seq 80); do (( $(panel_height) == area_h )) && return 0; sleep 0.1; done
-    fi
+  for _ in 1 2 3 4 5; do
+    point_at_hero || { sleep 1; continue; }
+    xdotool click 3
+    for _ in $(seq 80); do (( $(panel_height) == area_h )) && return 0; sleep 0.1; done
   done
   return 1
 }
@@ -172,15 +181,7 @@ fi
 # swallowed most of them).
 if [[ -n "$hero" ]]; then
   for round in 1 2 3; do
-    entered=
-    for _ in 1 2 3; do
-      find_hero
-      [[ -n "$hero" ]] && takes $hero || continue
-      xdotool click 3
-      for _ in $(seq 80); do (( $(panel_height) == area_h )) && { entered=1; break; }; sleep 0.1; done
-      [[ -n "$entered" ]] && break
-    done
-    [[ -n "$entered" ]] || fail "round $round: no right press on the hero entered edit mode"
+    enter_edit || fail "round $round: no right press on the hero entered edit mode"
     xdotool click 3
     for _ in $(seq 80); do (( $(panel_height) < area_h )) && break; sleep 0.1; done
     (( $(panel_height) < area_h )) || fail "round $round: a right press in edit mode did not leave it"
