@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program's share of one core under Xvfb with openbox and a
-# compositing manager, read from /proc: calm play, the hero dragged (the
-# busy rate on the full-height panel) and tucked away (what wakes it).
+# compositing manager, read from /proc: calm play (just started, and again
+# three minutes on), the hero dragged (the busy rate on the full-height
+# panel) and tucked away (what wakes it).
 # Goals: calm at most 0.5 % (aiming for 0.3 %), dragged at most 2 %, tucked
 # away no timer wake-ups. Usage: bench/cpu.sh path/to/pebblequill
 set -euo pipefail
@@ -48,6 +49,10 @@ perl -0777 -i -pe 's/"newborn":[-+0-9.eE]+/"newborn":0/' "$save"
 start
 sleep 10
 calm=$(share "$game" 30)
+# The same meadow minutes later, once the hero's poses have been cached: what
+# a meadow left running all day costs.
+sleep 150
+warm=$(share "$game" 30)
 
 # The hero, found by the hover test along the band above the ground.
 takes() {
@@ -101,6 +106,7 @@ for _ in 1 2 3; do
 done
 
 echo "calm meadow:   $calm % of one core over 30 s (goal at most 0.5 %, aim 0.3 %)"
+echo "calm, warm:    $warm % of one core over 30 s, three minutes after the start"
 echo "hero dragged:  $dragged % of one core over 30 s (goal at most 2 %)"
 echo "tucked away:   $tucked % of one core, $tucked_wakeups wake-ups of the main thread in 10 s (goal none)"
 stop
