@@ -19,6 +19,7 @@
 
 #include "app/Shell.h"
 #include "painting/Context.h"
+#include "platform/X11.h"
 #include "scene/Scene.h"
 
 namespace pq {
@@ -52,6 +53,11 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setToolTip(tooltip);
         setFixedSize(30, 24);
+        // Like the panel: on every workspace, out of the taskbar, and a
+        // plain window so that kwin keeps it while another application is
+        // active. Asked again once mapped, when managers listen for messages.
+        winId();
+        stick(*windowHandle());
     }
 
 protected:
@@ -133,6 +139,7 @@ StatusItem::StatusItem(Shell& shell, std::shared_ptr<World> world, Actions actio
         button_ = std::make_unique<BadgeButton>(badgeIcon, [this] { popUp(); });
         place();
         button_->show();
+        stick(*button_->windowHandle());
         connect(qApp, &QGuiApplication::primaryScreenChanged, this, &StatusItem::place);
     }
 }

@@ -114,6 +114,7 @@ done
 bx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$binfo")
 by=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$binfo")
 (( bx > 1300 && by < 40 )) || fail "the fallback button is not at the top right: $bx,$by"
+xprop -id "$button" _NET_WM_DESKTOP | grep -q '= 4294967295' || fail "the fallback button is not on every workspace"
 xdotool mousemove $((bx + 15)) $((by + 12)) click 1
 find_menu || fail "the fallback button opened no menu"
 shot statusitem-fallback
