@@ -12,6 +12,8 @@ desktop_display() {
   WORK=$(mktemp -d)
   pids=()
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$WORK"' EXIT
+  # A command that stops the script under set -e says which it was.
+  trap 'fail "line $LINENO: $BASH_COMMAND failed"' ERR
   mkdir -m 700 "$WORK/run"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS DISPLAY
   export HOME="$WORK" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" WORK
