@@ -58,18 +58,25 @@ reaches() {
   return 1
 }
 
-# Where is the hero? Sweep the band just above the ground, then take the
-# middle of what the panel takes there, so that a step of the hero's does
-# not leave the point off its edge.
+# Where is the hero? Sweep the band just above the ground, near where the
+# hero was last seen first, since a whole sweep takes many seconds; then
+# take the middle of what the panel takes there, so that a step of the
+# hero's does not leave the point off its edge.
+last_x=
 find_hero() {
   hero=
-  local x y end
+  local x y end xs left=$((area_x + 12)) right=$((area_x + area_w - 12))
+  xs=$(seq "$left" 12 "$right")
+  if [[ -n "$last_x" ]]; then
+    xs="$(seq $((last_x - 144 > left ? last_x - 144 : left)) 12 $((last_x + 144 < right ? last_x + 144 : right))) $xs"
+  fi
   for y in $((bottom - 42)) $((bottom - 58)); do
-    for x in $(seq $((area_x + 12)) 12 $((area_x + area_w - 12))); do
+    for x in $xs; do
       takes "$x" "$y" || continue
       end=$x
       for _ in 1 2 3 4 5 6 7 8; do takes $((end + 6)) "$y" && end=$((end + 6)) || break; done
-      hero="$(( (x + end) / 2 )) $y"
+      last_x=$(( (x + end) / 2 ))
+      hero="$last_x $y"
       return
     done
   done
