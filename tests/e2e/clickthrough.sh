@@ -154,9 +154,15 @@ let_go() {
 }
 
 # A right click on the hero enters edit mode; answers false without a hero.
+# Gives up after two whole sweeps without a hero, which take most of a minute.
 enter_edit() {
+  local unseen=0
   for _ in 1 2 3 4 5; do
-    point_at_hero || { sleep 1; continue; }
+    if ! point_at_hero; then
+      [[ -z "$hero" ]] && (( ++unseen == 2 )) && return 1
+      sleep 1
+      continue
+    fi
     xdotool click 3
     for _ in $(seq 80); do (( $(panel_height) == area_h )) && return 0; sleep 0.1; done
   done
