@@ -75,8 +75,7 @@ void stick(QWindow& window) {
         xcb_atom_t types[] = {atom(c, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"), atom(c, "_NET_WM_WINDOW_TYPE_NORMAL")};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2,
                             types);
-    }
-    if (window.isVisible()) {
+    } else {
         request(c, id, desktop, every, sourceApplication, 0);
         request(c, id, state, 1, states[0], states[1], sourceApplication);
         request(c, id, state, 1, states[2], states[3], sourceApplication);

@@ -1,9 +1,10 @@
 #pragma once
 // What file tests share: a fresh private folder under the temporary folder,
-// removed with everything in it (even what a test made unwritable) when the
-// test ends, and the code of the FileError a call throws.
+// removed with everything in it (even when a test made it unwritable) when
+// the test ends, and the code of the FileError a call throws.
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,7 +18,9 @@ struct TempFolder {
     std::filesystem::path path;
     explicit TempFolder(const std::string& prefix = "pq-test") {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        path = ::mkdtemp(pattern.data());
+        const char* made = ::mkdtemp(pattern.data());
+        if (!made) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+        path = made;
     }
     ~TempFolder() {
         std::error_code ignored;
