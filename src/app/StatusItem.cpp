@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -120,28 +121,55 @@ StatusItem::StatusItem(Shell& shell, std::shared_ptr<World> world, Actions actio
     menu_->addAction(card);
     menu_->addSeparator();
     connect(menu_->addAction("玩法说明"), &QAction::triggered, this, &StatusItem::help);
-    QAction* leave = menu_->addAction("退出 Pebblequill");
-    leave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    leave->setShortcutContext(Qt::ApplicationShortcut);
-    connect(leave, &QAction::triggered, this, &StatusItem::quit);
+    leave_ = menu_->addAction("退出 Pebblequill");
+    leave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    leave_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(leave_, &QAction::triggered, this, &StatusItem::quit);
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::menuWillOpen);
     connect(menu_.get(), &QMenu::aboutToHide, this, &StatusItem::menuDidClose);
+    menu_->installEventFilter(this);
 
     // A dark desktop gets a light figure.
-    const QIcon badgeIcon = icon(appearance_.dark(QApplication::palette()) ? QColor(Qt::white) : QColor(Qt::black));
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        // No context menu of the tray's own: menus sent over D-Bus lose the card.
-        tray_ = std::make_unique<QSystemTrayIcon>(badgeIcon);
+    badgeIcon_ = icon(appearance_.dark(QApplication::palette()) ? QColor(Qt::white) : QColor(Qt::black));
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &StatusItem::place);
+    const bool tray = watch_.present() || QSystemTrayIcon::isSystemTrayAvailable();
+    // A tray reached only over D-Bus owns no selection: it stays as found.
+    if (watch_.active() && (watch_.present() || !tray)) connect(&watch_, &TrayWatch::changed, this, &StatusItem::dock);
+    dock(tray);
+}
+
+// The icon sits in the tray while there is one, else in the fallback button.
+void StatusItem::dock(bool tray) {
+    if (tray) {
+        button_.reset();
+        if (tray_) return;
+        tray_ = std::make_unique<QSystemTrayIcon>(badgeIcon_);
         tray_->setToolTip(tooltip);
+        // Hosts that show a context menu of their own on a right click show
+        // ours; where the host leaves the click to us, activated opens it.
+        tray_->setContextMenu(menu_.get());
         connect(tray_.get(), &QSystemTrayIcon::activated, this, [this] { popUp(); });
         tray_->show();
     } else {
-        button_ = std::make_unique<BadgeButton>(badgeIcon, [this] { popUp(); });
+        tray_.reset();
+        if (button_) return;
+        button_ = std::make_unique<BadgeButton>(badgeIcon_, [this] { popUp(); });
         place();
         button_->show();
         stick(*button_->windowHandle());
-        connect(qApp, &QGuiApplication::primaryScreenChanged, this, &StatusItem::place);
     }
+}
+
+// The menu holds the keyboard while it is open, and a menu's entries take
+// no shortcuts of their own: Ctrl+Q is read here.
+bool StatusItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menu_.get() && event->type() == QEvent::KeyPress &&
+        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == leave_->shortcut()) {
+        menu_->close();
+        leave_->trigger();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 StatusItem::~StatusItem() = default;

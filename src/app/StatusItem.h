@@ -1,9 +1,10 @@
 #pragma once
 // The program's one permanent control besides the meadow: the dragon-head
-// icon in the tray (or, without a tray, in a small button at the top right of
-// the screen) and its menu of the hero's profile card, the how-to-play panel
-// and quitting. The Desktop makes it once at start-up, outside the studio;
+// icon in the tray (or, while there is no tray, in a small button at the top
+// right of the screen) and its menu of the hero's profile card, the
+// how-to-play panel and quitting. The Desktop makes it once at start-up, outside the studio;
 // it reaches the shell only through the Shell and the callbacks it is given.
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 
@@ -13,7 +14,9 @@
 #include "app/GuidePanel.h"
 #include "app/HeroDisplay.h"
 #include "platform/Appearance.h"
+#include "platform/TrayWatch.h"
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
@@ -42,7 +45,7 @@ public:
     // The card while the menu is open, none otherwise.
     HeroDisplay* visibleProfile() const { return visible_; }
     QMenu& menu() { return *menu_; }
-    // The fallback button, when the desktop has no tray.
+    // The fallback button, while the desktop has no tray.
     QWidget* button() const { return button_.get(); }
     GuidePanel* guide() const { return guide_.get(); }
 
@@ -61,7 +64,11 @@ public:
     // Replaced by tests.
     std::function<std::optional<QString>(const QString& current, const QString& informative)> ask;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void dock(bool tray);
     void place();
     std::optional<QString> runDialog(const QString& current, const QString& informative);
 
@@ -69,6 +76,9 @@ private:
     Actions actions_;
     Appearance appearance_;
     std::unique_ptr<QMenu> menu_;
+    QAction* leave_ = nullptr;  // owned by the menu
+    QIcon badgeIcon_;
+    TrayWatch watch_;
     HeroDisplay* profile_ = nullptr;  // owned by the menu's widget action
     HeroDisplay* visible_ = nullptr;
     std::unique_ptr<QSystemTrayIcon> tray_;

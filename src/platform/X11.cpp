@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,11 +40,21 @@ std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_
 
 }  // namespace
 
-void preferX11() {
+bool preferX11() {
     // An empty choice is no choice: Qt itself ignores it.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if ((platform == nullptr || *platform == '\0') && std::getenv("WAYLAND_DISPLAY") != nullptr)
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (platform == nullptr || *platform == '\0') {
+        if (std::getenv("WAYLAND_DISPLAY") != nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return false;
+    }
+    // Qt tries a list "a;b" in order: what counts is the first entry. Any
+    // Wayland plugin (wayland, wayland-egl, ...) would lose the panel.
+    const std::string chosen(platform);
+    if (chosen.substr(0, chosen.find(';')).rfind("wayland", 0) != 0) return false;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    std::fprintf(stderr, "pebblequill: the meadow needs X11, so it runs on xcb (through XWayland) "
+                         "instead of the Wayland platform QT_QPA_PLATFORM asks for\n");
+    return true;
 }
 
 bool displayReachable() {

@@ -8,10 +8,11 @@ class QWindow;
 
 namespace pq {
 
-// Under Wayland the panel needs X11 (absolute placement, stacking, a global
-// pointer): choose xcb unless the user chose a platform. Call before the
-// application object exists.
-void preferX11();
+// The panel needs X11 (absolute placement, stacking, a global pointer):
+// under Wayland choose xcb unless the user chose a platform, and choose it
+// over a Wayland platform that was asked for, saying so on standard error
+// (then true). Call once, before the application object exists.
+bool preferX11();
 
 // Whether the X display can be opened, asked before Qt tries (it aborts
 // when it cannot). True when another platform was chosen.

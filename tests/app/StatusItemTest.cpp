@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <deque>
@@ -149,6 +150,32 @@ TEST_F(Status, TheCardAndTheMenuHoldTheirEntries) {
     EXPECT_EQ(item.visibleProfile(), nullptr);
     item.profile().onTransform(hero());
     EXPECT_EQ(shell.transformed, std::vector<int64_t>{hero()});
+}
+
+TEST_F(Status, CtrlQQuitsFromTheOpenMenuAndOtherKeysDoNot) {
+    int quits = 0;
+    StatusItem quitting{shell, world, {.focusMeadow = {}, .quit = [&quits] { ++quits; }}};
+    struct Case {
+        QKeyCombination keys;
+        bool quits;
+    };
+    const Case cases[] = {
+        {Qt::CTRL | Qt::Key_Q, true},
+        {QKeyCombination(Qt::Key_Q), false},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Q, false},
+        {Qt::CTRL | Qt::Key_W, false},
+    };
+    for (const Case& c : cases) {
+        quits = 0;
+        quitting.popUp();
+        ASSERT_TRUE(quitting.menu().isVisible());
+        QKeyEvent press(QEvent::KeyPress, c.keys.key(), c.keys.keyboardModifiers());
+        QApplication::sendEvent(&quitting.menu(), &press);
+        const QString keys = QKeySequence(c.keys).toString();
+        EXPECT_EQ(quits, c.quits ? 1 : 0) << keys.toStdString();
+        EXPECT_EQ(quitting.menu().isVisible(), !c.quits) << keys.toStdString();
+        quitting.menu().close();
+    }
 }
 
 TEST(Badge, TheHeadIsOpaqueWithItsEyesAndMouthPunchedOut) {

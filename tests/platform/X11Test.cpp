@@ -21,26 +21,37 @@ void put(const char* name, const std::optional<std::string>& value) {
         unsetenv(name);
 }
 
-TEST(PreferX11, ChoosesXcbUnderWaylandUnlessThePlayerChoseAPlatform) {
+TEST(PreferX11, ChoosesXcbUnderWaylandAndOverAWaylandPlatformButKeepsOtherChoices) {
     const auto platform = read("QT_QPA_PLATFORM");
     const auto wayland = read("WAYLAND_DISPLAY");
     struct Case {
         std::optional<std::string> platform, wayland, expected;
+        bool replaced;  // a Wayland choice overridden, which is said on standard error
     };
     const Case cases[] = {
-        {std::nullopt, "wayland-0", "xcb"},
-        {"", "wayland-0", "xcb"},  // empty is no choice
-        {"wayland", "wayland-0", "wayland"},
-        {"offscreen", "wayland-0", "offscreen"},
-        {std::nullopt, std::nullopt, std::nullopt},
-        {"", std::nullopt, ""},
+        {std::nullopt, "wayland-0", "xcb", false},
+        {"", "wayland-0", "xcb", false},  // empty is no choice
+        {"wayland", "wayland-0", "xcb", true},
+        {"wayland", std::nullopt, "xcb", true},  // no compositor: Qt would abort
+        {"wayland-egl", "wayland-0", "xcb", true},
+        {"wayland;xcb", "wayland-0", "xcb", true},  // Qt tries the first entry first
+        {"xcb;wayland", "wayland-0", "xcb;wayland", false},
+        {"xcb", "wayland-0", "xcb", false},
+        {"offscreen", "wayland-0", "offscreen", false},
+        {std::nullopt, std::nullopt, std::nullopt, false},
+        {"", std::nullopt, "", false},
     };
     for (const Case& c : cases) {
         put("QT_QPA_PLATFORM", c.platform);
         put("WAYLAND_DISPLAY", c.wayland);
-        preferX11();
-        EXPECT_EQ(read("QT_QPA_PLATFORM"), c.expected)
-            << "platform " << c.platform.value_or("(unset)") << ", wayland " << c.wayland.value_or("(unset)");
+        testing::internal::CaptureStderr();
+        const bool replaced = preferX11();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string where = "platform " + c.platform.value_or("(unset)") + ", wayland " +
+                                  c.wayland.value_or("(unset)");
+        EXPECT_EQ(read("QT_QPA_PLATFORM"), c.expected) << where;
+        EXPECT_EQ(replaced, c.replaced) << where;
+        EXPECT_EQ(said.find("X11") != std::string::npos, c.replaced) << where << ": " << said;
     }
     put("QT_QPA_PLATFORM", platform);
     put("WAYLAND_DISPLAY", wayland);
