@@ -4,17 +4,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <fstream>
 #include <sstream>
 
 #include "app/Desktop.h"
 #include "app/GiftBadge.h"
+#include "app/GiftSaveDialog.h"
 #include "app/InstallerProgress.h"
 #include "app/MeadowWindow.h"
 #include "gifts/GiftError.h"
@@ -88,22 +87,8 @@ bool imageTarget(const std::string& url) {
 }
 
 std::optional<QUrl> chooseTarget() {
-    QFileDialog dialog(nullptr, "制作龙蛋安装包");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (!downloads.isEmpty() && QFileInfo(downloads).isDir()) dialog.setDirectory(downloads);
-    dialog.setNameFilter("磁盘映像 (*.iso)");
-    dialog.setDefaultSuffix(QString::fromUtf8(GiftInstaller::extension.data() + 1));
-    dialog.setLabelText(QFileDialog::Accept, "保存并送出");
-    dialog.selectFile(suggestedName());
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        auto* message = new QLabel("保存成功后，蛋会离开你的草原。安装包只包含游戏和这枚蛋，不含你的进度。");
-        message->setTextFormat(Qt::PlainText);
-        message->setWordWrap(true);
-        grid->addWidget(message, grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    QFileDialog dialog;
+    setUpGiftSave(dialog, suggestedName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty()) return std::nullopt;
     return dialog.selectedUrls().first();
 }

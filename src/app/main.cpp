@@ -10,6 +10,7 @@
 #include "app/Desktop.h"
 #include "app/SaveFile.h"
 #include "platform/Instance.h"
+#include "platform/QtTranslations.h"
 #include "platform/QuitSignals.h"
 #include "platform/X11.h"
 #include "studio/Studio.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QApplication application(argc, argv);
+    const std::unique_ptr<QTranslator> qtTexts = pq::translateQt();
     QApplication::setApplicationName("Pebblequill");
     QApplication::setDesktopFileName("local.pebblequill.meadow");
     QApplication::setQuitOnLastWindowClosed(false);
