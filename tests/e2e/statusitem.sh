@@ -91,6 +91,10 @@ find_menu() {
   done
   return 1
 }
+menu_closes() {
+  for _ in $(seq 50); do xwininfo -id "$menu" 2>/dev/null | grep -q 'IsViewable' || return 0; sleep 0.1; done
+  return 1
+}
 geometry() { sed -n "s/^ *$1: *//p" <<<"$menu_info"; }
 quits() {
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || return 0; sleep 0.05; done
@@ -105,6 +109,10 @@ click_icon
 find_menu || fail "a click on the tray icon opened no menu"
 sleep 0.3
 shot statusitem-menu
+xdotool key Escape
+menu_closes || fail "Esc did not close the menu"
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
+find_menu || fail "a right click on the tray icon opened no menu of ours"
 
 # The entries below the card: the guide, then quit, each about one line tall.
 open_guide() {
