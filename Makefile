@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: setup configure build test bench run gallery clean
+.PHONY: setup configure build application test bench run gallery clean
 
 setup:
 	@bash scripts/setup
@@ -15,6 +15,10 @@ configure: setup $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Only the program and what installing it needs, not the tests.
+application: configure
+	cmake --build $(BUILD) -j $(JOBS) --target application
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -33,7 +37,7 @@ gallery: build
 # inside the build tree, so that an egg can be given away from it.
 APP := $(BUILD)/Pebblequill
 
-run: build
+run: application
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display: start it from a desktop session (DISPLAY is not set)" >&2; exit 1; fi
 	cmake --install $(BUILD) --prefix $(abspath $(APP)) >/dev/null
