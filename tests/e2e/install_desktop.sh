@@ -13,7 +13,9 @@ WORK=$(mktemp -d)
 trap 'chmod -R u+w "$WORK" 2>/dev/null; rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing: run scripts/setup"
-unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME XDG_CONFIG_HOME XDG_UTILS_INSTALL_MODE
+# No desktop of the caller's: the xdg tools take their generic way.
+unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME XDG_CONFIG_HOME XDG_UTILS_INSTALL_MODE \
+  XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 
 "$cmake" --install "$build" --prefix "$WORK/app" >/dev/null
 entry=local.pebblequill.meadow.desktop
@@ -81,18 +83,21 @@ grep -q "do not handle blanks" "$WORK/out" || fail "a home with a blank: unclear
 [[ -z "$(ls -A "$blank")" && ! -e "$WORK/a" ]] || fail "a refused install into a home with a blank wrote files"
 
 # --- a read-only copy, as from a mounted image ---------------------------
-# As root every folder is writable: the check then runs as nobody.
+# As root every folder is writable: the check then runs as nobody, on
+# copies of its own (the source tree may be closed to nobody).
 as_user=()
+cp -R "$WORK/app" "$WORK/image"
+cp "$install" "$WORK/install-desktop"
+mkdir -p "$WORK/plain" "$WORK/tmp"
 if [[ $(id -u) -eq 0 ]]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  chmod 755 "$WORK"
+  chmod 755 "$WORK" "$WORK/install-desktop"
+  chown -R nobody:nogroup "$WORK/plain" "$WORK/image" "$WORK/tmp"
 fi
-cp -R "$WORK/app" "$WORK/image"
-mkdir -p "$WORK/plain"
-[[ ${#as_user[@]} -eq 0 ]] || chown -R nobody:nogroup "$WORK/plain" "$WORK/image"
 chmod -R a-w "$WORK/image"
 for round in 1 2; do
-  (cd "$WORK/plain" && "${as_user[@]}" env HOME="$WORK/plain" bash "$install" "$WORK/image") >"$WORK/out" 2>&1 ||
+  (cd "$WORK/plain" && "${as_user[@]}" env HOME="$WORK/plain" TMPDIR="$WORK/tmp" \
+    bash "$WORK/install-desktop" "$WORK/image") >"$WORK/out" 2>&1 ||
     fail "install $round of a read-only copy: $(cat "$WORK/out")"
 done
 one_copy "$WORK/plain"
