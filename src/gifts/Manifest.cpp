@@ -135,7 +135,8 @@ void verify(const fs::path& folder) {
         if (error) broken("cannot walk " + folder.string());
         const auto status = it->symlink_status();
         if (fs::is_directory(status)) continue;
-        const std::string path = fs::relative(it->path(), folder).string();
+        // Lexically: resolving would name a link's target instead of the link.
+        const std::string path = it->path().lexically_relative(folder).string();
         if (!fs::is_regular_file(status)) broken("not a regular file: " + path);
         found.insert(path);
     }
