@@ -2,9 +2,10 @@
 // One meadow per user. The copy that holds the lock file in the user's own
 // save folder (or, where that cannot be opened, beside the socket) runs; it
 // holds it for the whole run and listens on a local socket in a private
-// runtime folder; no start runs without the lock. A later start hands its request (reopen, or the
-// files it was asked to open) to that copy and leaves. Only peers of the same
-// user are listened to. Called by main before anything reads the save file.
+// runtime folder; no start runs without the lock. A later start hands its
+// request (reopen, or the files it was asked to open) to that copy and
+// leaves. Only peers of the same user are listened to. Called by main before
+// anything reads the save file.
 #include <QObject>
 #include <QString>
 #include <QStringList>
