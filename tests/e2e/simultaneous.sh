@@ -13,12 +13,14 @@ starts=6
 # stage KIND: prepares the round's folders and sets `as` to the command
 # prefix its starts run under; fails when the kind cannot be staged here.
 stage() {
+  as=(env)
+  # The plain rounds share the desktop's folders, so the later ones start from a save.
+  [[ $1 == plain* ]] && return 0
   local home="$WORK/$1"
   mkdir -p "$home/data/Pebblequill"
   mkdir -m 700 -p "$home/run"
   as=(env HOME="$home" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run")
   case $1 in
-    plain*) ;;
     dangling_link) ln -s "$home/nowhere" "$home/data/Pebblequill/Meadow.lock" ;;
     unwritable)
       if (( EUID != 0 )); then
