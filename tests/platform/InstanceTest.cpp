@@ -146,35 +146,41 @@ TEST(Instance, OfManySimultaneousStartsExactlyOneRunsAndTheOthersHandOver) {
 }
 
 TEST(Instance, WhereTheSaveFolderCannotHoldTheLockExactlyOneStillRuns) {
+    // Who the starts run as: this user, another one, or nobody when that
+    // cannot be staged here.
+    struct Starter {
+        bool staged = true;
+        std::optional<uid_t> user;
+    };
     struct Case {
         const char* what;
-        std::function<std::optional<uid_t>(const fs::path& folder, const fs::path& save)> stage;  // who starts
+        std::function<Starter(const fs::path& folder, const fs::path& save)> stage;
         fs::path link;  // a dangling link that must stay as it was
     };
     const std::vector<Case> cases{
         {"a dangling link at the lock file",
-         [](const fs::path& folder, const fs::path& save) -> std::optional<uid_t> {
+         [](const fs::path& folder, const fs::path& save) {
              fs::create_directories(save);
              fs::create_symlink(folder / "nowhere", save / "Meadow.lock");
-             return std::nullopt;
+             return Starter{};
          },
          "nowhere"},
         {"a save folder the user cannot write",
-         [](const fs::path& folder, const fs::path& save) -> std::optional<uid_t> {
+         [](const fs::path& folder, const fs::path& save) {
              fs::create_directories(save);
              if (::geteuid() != 0) {
                  ::chmod(save.c_str(), 0500);
-                 return ::getuid();
+                 return Starter{};
              }
              // Root writes anywhere: another user starts, in folders it may
              // use, beside a save folder that stays root's.
              const passwd* nobody = ::getpwnam("nobody");
-             if (!nobody) return std::nullopt;
+             if (!nobody || !canBecome(nobody->pw_uid)) return Starter{false, {}};
              ::chmod(folder.c_str(), 0755);
              ::chmod((folder / "data").c_str(), 0755);
              ::chmod(save.c_str(), 0755);
-             if (::chown((folder / "run").c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return std::nullopt;
-             return nobody->pw_uid;
+             if (::chown((folder / "run").c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return Starter{false, {}};
+             return Starter{true, nobody->pw_uid};
          }},
     };
     constexpr int starts = 4;
@@ -182,12 +188,12 @@ TEST(Instance, WhereTheSaveFolderCannotHoldTheLockExactlyOneStillRuns) {
         for (int round = 0; round < 5; ++round) {
             Environment environment(0700);
             const fs::path save = environment.folder.path / "data" / "Pebblequill";
-            const std::optional<uid_t> user = c.stage(environment.folder.path, save);
-            if (c.link.empty() && (!user || !canBecome(*user))) {
+            const Starter starter = c.stage(environment.folder.path, save);
+            if (!starter.staged) {
                 std::printf("skipped %s: another user cannot be staged here\n", c.what);
                 break;
             }
-            const std::vector<int> ends = startTogether(save, starts, user);
+            const std::vector<int> ends = startTogether(save, starts, starter.user);
             int running = 0, handed = 0;
             for (int end : ends) {
                 running += end >= ranAndHeard ? 1 : 0;
