@@ -2,16 +2,18 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
+#include "gifts/BuildFolder.h"
 #include "gifts/GiftFile.h"
 #include "gifts/Manifest.h"
-#include "gifts/GiftId.h"
 
 extern char** environ;
 
@@ -26,14 +28,8 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void incomplete(const std::string& why) { throw Failure::incomplete(why); }
 
-// Removes the build folder on every way out; a failure to remove is ignored.
-struct BuildFolder {
-    fs::path path;
-    ~BuildFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
+// Enough of a tool's standard error to say why it failed.
+constexpr size_t toolOutputLimit = 4096;
 
 void writeNew(const fs::path& file, const std::string& bytes, mode_t mode) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -84,10 +80,24 @@ void checkSealed(const fs::path& application) {
     }
 }
 
+// The end of what the tool wrote to its standard error, without the last line break.
+std::string toolOutput(int fd) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || info.st_size <= 0) return {};
+    const size_t size = static_cast<size_t>(info.st_size);
+    const size_t length = std::min(size, toolOutputLimit);
+    std::string text(length, '\0');
+    const ssize_t n = ::pread(fd, text.data(), length, static_cast<off_t>(size - length));
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
 }  // namespace
 
-Failure Failure::tool(const std::string& path, int status) {
-    Failure f(Kind::tool, path + " failed with status " + std::to_string(status));
+Failure Failure::tool(const std::string& path, int status, const std::string& output) {
+    Failure f(Kind::tool, path + " failed with status " + std::to_string(status) +
+                              (output.empty() ? std::string() : ": " + output));
     f.toolPath = path;
     f.status = status;
     return f;
@@ -125,22 +135,37 @@ void run(const std::string& tool, const std::vector<std::string>& arguments) {
     for (auto& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // Its standard error is kept aside, shown only when it fails.
+    const int errors = ::memfd_create("pebblequill-tool-errors", MFD_CLOEXEC);
+    if (errors < 0) systemFailure("launch " + tool);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errors, 2);
+    // Nothing of ours beyond the three standard descriptors reaches the tool,
+    // whatever another thread opened without close-on-exec.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
     const int launched = ::posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (launched != 0) {
+        ::close(errors);
         errno = launched;
         systemFailure("launch " + tool);
     }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) systemFailure("wait for " + tool);
-    if (!WIFEXITED(status)) throw Failure::tool(tool, -1);
-    if (WEXITSTATUS(status) != 0) throw Failure::tool(tool, WEXITSTATUS(status));
+        if (errno != EINTR) {
+            const int error = errno;
+            ::close(errors);
+            errno = error;
+            systemFailure("wait for " + tool);
+        }
+    const std::string output = toolOutput(errors);
+    ::close(errors);
+    if (!WIFEXITED(status)) throw Failure::tool(tool, -1, output);
+    if (WEXITSTATUS(status) != 0) throw Failure::tool(tool, WEXITSTATUS(status), output);
 }
 
 void copyApplication(const fs::path& application, const fs::path& copy) {
@@ -179,11 +204,13 @@ Bytes readImage(const fs::path& image) {
 
 Bytes make(const fs::path& application, const Gift& gift) {
     if (gift.file != GiftFile::bytes(gift.id)) incomplete("the gift file does not carry the gift id");
-    const fs::path build = fs::temp_directory_path() / ("pq-package-" + randomUuid().text());
-    if (::mkdir(build.c_str(), 0700) != 0) systemFailure("create " + build.string());
-    const BuildFolder cleanup{build};
-    const fs::path staging = build / "install";
-    const fs::path image = build / ("Pebblequill" + std::string(extension));
+    const fs::path temp = fs::temp_directory_path();
+    BuildFolder::sweep(temp);  // what killed builds left
+    const BuildFolder build(temp);
+    const fs::path staging = build.path() / "install";
+    const fs::path image = build.path() / ("Pebblequill" + std::string(extension));
+    // A bare path under /dev is refused as a drive; stdio: takes any file.
+    const std::string drive = "stdio:" + image.string();
 
     copyApplication(application, staging / copyName);
     const std::string volume = volumeName(gift.id);
@@ -191,10 +218,10 @@ Bytes make(const fs::path& application, const Gift& gift) {
     writeNew(staging / readmeName, readme(gift.id), 0644);
 
     const std::string tool(xorriso);
-    run(tool, {"-no_rc", "-report_about", "SORRY", "-md5", "on", "-outdev", image.string(), "-volid", volume,
+    run(tool, {"-no_rc", "-report_about", "SORRY", "-md5", "on", "-outdev", drive, "-volid", volume,
                "-joliet", "off", "-rockridge", "on", "-zisofs", "level=6", "-map", staging.string(), "/",
                "-set_filter_r", "--zisofs", "/", "--"});
-    run(tool, {"-no_rc", "-report_about", "SORRY", "-md5", "on", "-indev", image.string(), "-check_md5",
+    run(tool, {"-no_rc", "-report_about", "SORRY", "-md5", "on", "-indev", drive, "-check_md5",
                "FAILURE", "--", "-check_md5_r", "FAILURE", "/", "--"});
     Bytes bytes = readImage(image);
     checkImage(bytes, volume, staging);

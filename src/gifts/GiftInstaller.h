@@ -29,7 +29,8 @@ struct Failure : std::runtime_error {
     std::string toolPath;  // for tool
     int status = 0;        // the tool's exit status, or -1 when a signal ended it
 
-    static Failure tool(const std::string& path, int status);
+    // The message ends with the end of what the tool wrote to standard error.
+    static Failure tool(const std::string& path, int status, const std::string& output = {});
     static Failure incomplete(const std::string& why);
 
 private:
@@ -52,8 +53,9 @@ Bytes make(const std::filesystem::path& application, const Gift& gift);
 // Copies exactly the sealed files of the application folder, then checks the
 // copy against the seal. Throws Failure or a file error.
 void copyApplication(const std::filesystem::path& application, const std::filesystem::path& copy);
-// Runs a tool with an argument list (never a shell); throws Failure unless it
-// exits normally with status 0.
+// Runs a tool with an argument list (never a shell), with no descriptor of
+// ours beyond its standard three and its standard error kept for the
+// failure; throws Failure unless it exits normally with status 0.
 void run(const std::string& tool, const std::vector<std::string>& arguments);
 
 // The whole image file, when it is 1 byte to the size limit long.

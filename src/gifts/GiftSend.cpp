@@ -1,7 +1,11 @@
 // The two-phase send: the image is written under a part name and the egg
 // leaves with a saved pending record; then the image takes its name and the
 // record is cleared. Every failure puts the meadow back as it was.
+#include <syslog.h>
+
 #include <cerrno>
+#include <cstdio>
+#include <exception>
 
 #include "gifts/FileUrl.h"
 #include "gifts/GiftError.h"
@@ -16,6 +20,13 @@ namespace pq::GiftTransfer {
 namespace {
 
 [[noreturn]] void fail(GiftError::Case kind) { throw GiftError(kind); }
+
+// The player sees only the package message; the log keeps why the build failed.
+[[noreturn]] void packageFailed(const char* why) {
+    syslog(LOG_ERR, "Pebblequill 安装包制作失败 %s", why);
+    std::fprintf(stderr, "Pebblequill 安装包制作失败 %s\n", why);
+    fail(GiftError::Case::package);
+}
 
 std::string targetPath(const std::string& target, Files& files) {
     if (!GiftFile::local(target)) fail(GiftError::Case::write);
@@ -110,8 +121,10 @@ Uuid sendInstaller(GiftMeadow& meadow, const std::string& target, const std::str
             return make(id, giftFile, application);
         } catch (const GiftCancelled&) {
             throw GiftCancelled();
+        } catch (const std::exception& error) {
+            packageFailed(error.what());
         } catch (...) {
-            fail(GiftError::Case::package);
+            packageFailed("an unknown error");
         }
     };
     return commit(meadow, target, package, files);

@@ -52,6 +52,12 @@ bool safePath(const std::string& path) {
     return true;
 }
 
+std::string octal(mode_t mode) {
+    std::ostringstream out;
+    out << '0' << std::oct << mode;
+    return out.str();
+}
+
 std::string line(const Entry& e) {
     std::ostringstream out;
     out << e.sha256 << ' ' << std::oct << e.mode << std::dec << ' ' << e.size << ' ' << e.path << '\n';
@@ -129,17 +135,32 @@ void verify(const fs::path& folder) {
         if (error) broken("cannot walk " + folder.string());
         const auto status = it->symlink_status();
         if (fs::is_directory(status)) continue;
-        const std::string path = fs::relative(it->path(), folder).string();
+        // Lexically: resolving would name a link's target instead of the link.
+        const std::string path = it->path().lexically_relative(folder).string();
         if (!fs::is_regular_file(status)) broken("not a regular file: " + path);
         found.insert(path);
     }
     if (error) broken("cannot walk " + folder.string());
-    if (found != expected) broken("the folder does not hold exactly the sealed files");
+    // Every file that fails, and how, so that a log shows why a copy is refused.
+    std::vector<std::string> faults;
+    for (const auto& path : expected)
+        if (!found.contains(path)) faults.push_back(path + ": missing");
+    for (const auto& path : found)
+        if (!expected.contains(path)) faults.push_back(path + ": extra");
     for (const auto& e : sealed) {
+        if (!found.contains(e.path)) continue;
         const Entry now = examine(folder, e.path);
-        if (now.sha256 != e.sha256 || now.size != e.size || now.mode != e.mode)
-            broken("a file differs from its seal: " + e.path);
+        if (now.size != e.size)
+            faults.push_back(e.path + ": size " + std::to_string(now.size) + ", sealed " + std::to_string(e.size));
+        else if (now.sha256 != e.sha256)
+            faults.push_back(e.path + ": hash");
+        if (now.mode != e.mode) faults.push_back(e.path + ": mode " + octal(now.mode) + ", sealed " + octal(e.mode));
     }
+    if (faults.empty()) return;
+    std::string why = "the folder differs from its seal:";
+    for (const auto& fault : faults) why += " " + fault + ";";
+    why.pop_back();
+    broken(why);
 }
 
 }  // namespace pq::Manifest

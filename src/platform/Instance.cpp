@@ -92,16 +92,34 @@ QStringList Instance::filesOf(const QByteArray& request, bool* reopen) {
 }
 
 // An flock is atomic and ends with the process, so a crashed copy never
-// blocks the next start. The save folder is the user's own wherever the
-// socket can go.
+// blocks the next start. The lock sits in the save folder; where it cannot be
+// opened there (an unwritable folder, a link in its place) it is taken in the
+// private runtime folder of the socket instead, so no start runs unlocked.
 Instance::Lock Instance::lock() {
+    std::string why;
     try {
         durable::makeFolders(lockFile_.parent_path());
+        const Lock held = take(lockFile_.string(), &why);
+        if (held != Lock::unavailable) return held;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "pebblequill: cannot lock the save folder: %s\n", error.what());
+        why = error.what();
+    }
+    const QString name = address();
+    if (name.isEmpty()) {
+        std::fprintf(stderr, "pebblequill: cannot lock %s (%s) and there is no private runtime folder to lock in\n",
+                     lockFile_.c_str(), why.c_str());
         return Lock::unavailable;
     }
-    const int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const std::string runtimeLock = QFile::encodeName(name).toStdString() + ".lock";
+    std::fprintf(stderr, "pebblequill: cannot lock %s (%s); locking %s instead\n", lockFile_.c_str(), why.c_str(),
+                 runtimeLock.c_str());
+    const Lock held = take(runtimeLock, &why);
+    if (held == Lock::unavailable) std::fprintf(stderr, "pebblequill: cannot lock %s: %s\n", runtimeLock.c_str(), why.c_str());
+    return held;
+}
+
+Instance::Lock Instance::take(const std::string& file, std::string* why) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         lockFd_ = fd;
         return Lock::mine;
@@ -109,7 +127,7 @@ Instance::Lock Instance::lock() {
     const int error = errno;
     if (fd >= 0) ::close(fd);
     if (error == EWOULDBLOCK) return Lock::another;
-    std::fprintf(stderr, "pebblequill: cannot lock %s: %s\n", lockFile_.c_str(), std::strerror(error));
+    *why = std::strerror(error);
     return Lock::unavailable;
 }
 
@@ -121,8 +139,12 @@ bool Instance::claim(const QStringList& files) {
             std::fprintf(stderr, "pebblequill: another copy is already running for this user\n");
         return false;
     }
-    // A copy that could not take the lock may still answer on the socket.
+    // A copy that locked elsewhere may still answer on the socket.
     if (!name.isEmpty() && forward(name, files, 0)) return false;
+    if (held == Lock::unavailable) {
+        std::fprintf(stderr, "pebblequill: not starting, since without a lock a second copy could run beside this one\n");
+        return false;
+    }
     if (!name.isEmpty()) listen(name);
     return true;  // without a safe folder for the socket: run, but take no requests
 }

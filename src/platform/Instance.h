@@ -1,13 +1,16 @@
 #pragma once
 // One meadow per user. The copy that holds the lock file in the user's own
-// save folder runs; it holds it for the whole run and listens on a local socket
-// in a private runtime folder. A later start hands its request (reopen, or the
-// files it was asked to open) to that copy and leaves. Only peers of the same
-// user are listened to. Called by main before anything reads the save file.
+// save folder (or, where that cannot be opened, beside the socket) runs; it
+// holds it for the whole run and listens on a local socket in a private
+// runtime folder; no start runs without the lock. A later start hands its
+// request (reopen, or the files it was asked to open) to that copy and
+// leaves. Only peers of the same user are listened to. Called by main before
+// anything reads the save file.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <string>
 
 class QLocalServer;
 class QLocalSocket;
@@ -27,7 +30,8 @@ public:
     static QString address();
 
     // Becomes the one instance and answers true, or forwards files (absolute
-    // paths; a reopen when empty) to the running one and answers false.
+    // paths; a reopen when empty) to the running one and answers false; also
+    // false, saying why, when no lock can be taken anywhere.
     bool claim(const QStringList& files);
 
     // A request as sent: a JSON object, {"reopen":true} or {"open":[paths]},
@@ -42,6 +46,7 @@ signals:
 private:
     enum class Lock { mine, another, unavailable };
     Lock lock();
+    Lock take(const std::string& file, std::string* why);
     bool forward(const QString& name, const QStringList& files, int patienceMs);
     void listen(const QString& name);
     void accept();

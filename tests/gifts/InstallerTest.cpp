@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "GiftFixture.h"
+#include "gifts/BuildFolder.h"
 #include "gifts/FileUrl.h"
 #include "gifts/GiftFile.h"
 #include "gifts/GiftInstaller.h"
@@ -47,13 +48,19 @@ GiftInstaller::Gift gift() {
     return {id, GiftFile::bytes(id)};
 }
 
-// Keeps every build folder in a private temporary directory while it lives.
+// Keeps every build folder in a private temporary directory while it lives,
+// made under the given folder or else under the temporary directory.
 struct PrivateTemp {
-    Folder temp;
     std::string old;
-    PrivateTemp() {
-        if (const char* t = std::getenv("TMPDIR")) old = t;
+    Folder temp;
+    explicit PrivateTemp(const fs::path& under = {}) : old(enter(under)) {
         ::setenv("TMPDIR", temp.path.c_str(), 1);
+    }
+    static std::string enter(const fs::path& under) {
+        std::string old;
+        if (const char* t = std::getenv("TMPDIR")) old = t;
+        if (!under.empty()) ::setenv("TMPDIR", under.c_str(), 1);
+        return old;
     }
     ~PrivateTemp() {
         if (old.empty()) ::unsetenv("TMPDIR");
@@ -67,10 +74,11 @@ struct PrivateTemp {
     }
 };
 
-std::optional<Kind> failure(const std::function<void()>& run) {
+std::optional<Kind> failure(const std::function<void()>& run, std::string* said = nullptr) {
     try {
         run();
     } catch (const GiftInstaller::Failure& f) {
+        if (said) *said = f.what();
         return f.kind;
     }
     return std::nullopt;
@@ -155,25 +163,40 @@ TEST(GiftImage, RefusesAnApplicationFolderThatIsNotExactlyItsSeal) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> spoil;
-        bool system = false;  // a file error rather than a failed check
+        std::vector<std::string> said{};  // what the failure says: which file and how
     };
     const std::vector<Case> cases{
-        {"an extra file", [](const fs::path& a) { writeText(a / "share/pebblequill/extra", "x"); }},
+        {"an extra file", [](const fs::path& a) { writeText(a / "share/pebblequill/extra", "x"); },
+         {"share/pebblequill/extra: extra"}},
         {"a sealed file replaced by a link",
          [](const fs::path& a) {
              fs::rename(a / "share/pebblequill/玩法说明.txt", a / "share/real.txt");
              fs::create_symlink(a / "share/real.txt", a / "share/pebblequill/玩法说明.txt");
-         }},
-        {"an extra link", [](const fs::path& a) { fs::create_symlink("/etc/passwd", a / "bin/other"); }},
-        {"a changed hash, same size", [](const fs::path& a) { writeText(a / "share/pebblequill/玩法说明.txt", "玩耍\n"); }},
+         },
+         {"not a regular file: share/pebblequill/玩法说明.txt"}},
+        {"an extra link", [](const fs::path& a) { fs::create_symlink("/etc/passwd", a / "bin/other"); },
+         {"not a regular file: bin/other"}},
+        {"a changed hash, same size", [](const fs::path& a) { writeText(a / "share/pebblequill/玩法说明.txt", "玩耍\n"); },
+         {"share/pebblequill/玩法说明.txt: hash"}},
+        {"a changed size", [](const fs::path& a) { writeText(a / "share/pebblequill/玩法说明.txt", "玩\n"); },
+         {"share/pebblequill/玩法说明.txt: size 4, sealed 7"}},
         {"a missing executable bit",
-         [](const fs::path& a) { fs::permissions(a / "bin/pebblequill", fs::perms(0644)); }},
+         [](const fs::path& a) { fs::permissions(a / "bin/pebblequill", fs::perms(0644)); },
+         {"bin/pebblequill: mode 0644, sealed 0755"}},
+        {"a folder copied under umask 077",
+         [](const fs::path& a) {
+             for (const auto& path : sealedFiles) fs::permissions(a / path, fs::perms(0077), fs::perm_options::remove);
+         },
+         {"bin/pebblequill: mode 0700, sealed 0755",
+          "share/applications/local.pebblequill.meadow.desktop: mode 0600, sealed 0644",
+          "share/pebblequill/玩法说明.txt: mode 0600, sealed 0644"}},
         {"a program sealed without its executable bit",
          [](const fs::path& a) {
              fs::permissions(a / "bin/pebblequill", fs::perms(0644));
              Manifest::seal(a, sealedFiles);
          }},
-        {"a missing file", [](const fs::path& a) { fs::remove(a / "share/applications/local.pebblequill.meadow.desktop"); }},
+        {"a missing file", [](const fs::path& a) { fs::remove(a / "share/applications/local.pebblequill.meadow.desktop"); },
+         {"share/applications/local.pebblequill.meadow.desktop: missing"}},
         {"another identity",
          [](const fs::path& a) {
              std::string seal = durable::read(a / Manifest::location);
@@ -192,7 +215,9 @@ TEST(GiftImage, RefusesAnApplicationFolderThatIsNotExactlyItsSeal) {
         Folder folder;
         const fs::path app = sealedTree(folder.path / "app");
         c.spoil(app);
-        EXPECT_EQ(failure([&] { GiftInstaller::make(app, gift()); }), Kind::incomplete) << c.what;
+        std::string said;
+        EXPECT_EQ(failure([&] { GiftInstaller::make(app, gift()); }, &said), Kind::incomplete) << c.what;
+        for (const auto& part : c.said) EXPECT_NE(said.find(part), std::string::npos) << c.what << ": " << said;
         EXPECT_EQ(temp.leftovers(), 0u) << c.what;
     }
     // A folder reached through a link is checked against the folder itself.
@@ -215,6 +240,76 @@ TEST(GiftImage, TheSizeLimitIncludesItsEdge) {
         const auto result = failure([&] { EXPECT_EQ(GiftInstaller::readImage(file).size(), size); });
         EXPECT_EQ(result, accepted ? std::nullopt : std::optional(Kind::incomplete)) << size;
     }
+}
+
+TEST(GiftImage, BuildsInAnyTemporaryFolderAndLeavesNoBuildFolderThere) {
+    struct Case {
+        const char* what;
+        fs::path under;  // empty: the temporary directory
+    };
+    const std::vector<Case> cases{{"the temporary directory", {}}, {"a folder under /dev", "/dev/shm"}};
+    for (const auto& c : cases) {
+        if (!c.under.empty() && !fs::is_directory(c.under)) {
+            std::printf("skipped %s: %s does not exist\n", c.what, c.under.c_str());
+            continue;
+        }
+        PrivateTemp temp(c.under);
+        Folder folder;
+        const fs::path app = sealedTree(folder.path / "app");
+        const auto g = gift();
+        Bytes image;
+        EXPECT_NO_THROW(image = GiftInstaller::make(app, g)) << c.what;
+        EXPECT_EQ(volumeOf(image), GiftInstaller::volumeName(g.id)) << c.what;
+        EXPECT_EQ(temp.leftovers(), 0u) << c.what;
+    }
+}
+
+TEST(GiftImage, ABuildRemovesWhatKilledBuildsLeftAndKeepsEverythingElse) {
+    PrivateTemp temp;
+    Folder folder;
+    const fs::path app = sealedTree(folder.path / "app");
+    const fs::path outside = folder.path / "outside";
+    writeText(outside / "keep.txt", "keep");
+
+    // A build killed while it ran leaves its folder, full.
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        const BuildFolder build(temp.temp.path);
+        writeText(build.path() / "install/Pebblequill/bin/pebblequill", "#!/bin/sh\n", fs::perms(0755));
+        fs::create_directory_symlink(outside, build.path() / "install/outside");
+        fs::create_symlink(outside / "keep.txt", build.path() / "install/keep.txt");
+        fs::permissions(build.path() / "install/Pebblequill/bin", fs::perms(0500));
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::waitpid(killed, nullptr, 0);
+    ASSERT_EQ(temp.leftovers(), 1u);
+    fs::path left;
+    for (const auto& e : fs::directory_iterator(temp.temp.path))
+        if (e.path().filename().string().starts_with(BuildFolder::prefix)) left = e.path();
+
+    const BuildFolder running(temp.temp.path);  // a build still going on
+    struct Kept {
+        const char* what;
+        std::string name;
+        std::function<void(const fs::path&)> make;
+    };
+    std::vector<Kept> kept{
+        {"a link to a folder", "pq-package-LINK", [&](const fs::path& p) { fs::create_directory_symlink(outside, p); }},
+        {"a file", "pq-package-FILE", [](const fs::path& p) { writeText(p, "file"); }},
+        {"a folder without our prefix", "pq-other", [](const fs::path& p) { writeText(p / "inner", "x"); }},
+    };
+    if (::geteuid() == 0)
+        kept.push_back({"a folder of another user", "pq-package-THEIRS", [](const fs::path& p) {
+                            fs::create_directory(p);
+                            ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+                        }});
+    for (const auto& k : kept) k.make(temp.temp.path / k.name);
+
+    EXPECT_NO_THROW(GiftInstaller::make(app, gift()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(left))) << "the killed build's folder";
+    EXPECT_TRUE(fs::is_directory(running.path())) << "the running build's folder";
+    for (const auto& k : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(temp.temp.path / k.name))) << k.what;
+    EXPECT_EQ(durable::read(outside / "keep.txt"), "keep") << "the links were followed";
 }
 
 TEST(GiftImage, TheInProcessCheckCatchesWhatTheToolGotWrong) {
@@ -276,6 +371,45 @@ TEST(GiftImage, ToolsSucceedOnlyByExitingWithZero) {
     EXPECT_NO_THROW(GiftInstaller::run("/bin/echo", {"; touch " + marker}));
     EXPECT_FALSE(fs::exists(marker));
     EXPECT_THROW(GiftInstaller::run("/nonexistent/tool", {}), std::system_error);
+}
+
+TEST(GiftImage, ToolsGetOnlyTheStandardDescriptorsAndTheirErrorsOnlyWhenTheyFail) {
+    Folder folder;
+    // A descriptor of ours left open across exec, as another thread might.
+    const int stray = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(stray, 3);
+    const fs::path listing = folder.path / "fds";
+    GiftInstaller::run("/bin/sh", {"-c", "exec ls /proc/self/fd >\"$0\"", listing.string()});
+    EXPECT_EQ(durable::read(listing), "0\n1\n2\n3\n") << "3 is the listed folder itself";
+    ::close(stray);
+
+    struct Case {
+        const char* what;
+        std::string script;
+        std::optional<std::string> ending;  // the failure's message ends so; none: it succeeds
+    };
+    const std::vector<Case> cases{
+        {"a banner of a tool that works", "echo banner >&2", std::nullopt},
+        {"the reason of a tool that fails", "echo banner >&2; echo why it failed >&2; exit 4",
+         "failed with status 4: banner\nwhy it failed"},
+        {"a failure that says nothing", "exit 5", "failed with status 5"},
+        {"a long complaint keeps its end", "head -c 100000 /dev/zero | tr '\\0' x >&2; echo last words >&2; exit 1",
+         "xxxlast words"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        std::optional<std::string> said;
+        try {
+            GiftInstaller::run("/bin/sh", {"-c", c.script});
+        } catch (const GiftInstaller::Failure& f) {
+            said = f.what();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+        ASSERT_EQ(said.has_value(), c.ending.has_value()) << c.what;
+        if (!said) continue;
+        EXPECT_TRUE(said->ends_with(*c.ending)) << c.what << ": " << *said;
+        EXPECT_LT(said->size(), 5000u) << c.what;
+    }
 }
 
 #ifdef BUILD_TREE

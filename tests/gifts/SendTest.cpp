@@ -166,6 +166,32 @@ TEST(GiftSend, EveryWayOutLeavesMemoryAndDiskAsTheProtocolSays) {
     }
 }
 
+TEST(GiftSend, AFailedBuildIsLoggedWithWhyAndNothingElseIs) {
+    using Make = GiftTransfer::Maker;
+    struct Case {
+        const char* what;
+        Make make;
+        std::string logged;  // empty: nothing reaches standard error
+    };
+    const std::vector<Case> cases{
+        {"a failed build",
+         [](const Uuid&, const Bytes&, const std::string&) -> Bytes {
+             throw std::runtime_error("/usr/bin/xorriso failed with status 5: no room");
+         },
+         "Pebblequill 安装包制作失败 /usr/bin/xorriso failed with status 5: no room\n"},
+        {"a cancelled build", [](const Uuid&, const Bytes&, const std::string&) -> Bytes { throw GiftCancelled(); }, ""},
+        {"a build that works", [](const Uuid&, const Bytes& giftFile, const std::string&) { return imageFor(giftFile); },
+         ""},
+    };
+    for (const auto& c : cases) {
+        Send s;
+        s.make = c.make;
+        testing::internal::CaptureStderr();
+        outcome([&] { s.run(); });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.logged) << c.what;
+    }
+}
+
 TEST(GiftSend, FlushesThePartFileAndFoldersAroundBothSaves) {
     Send s;
     const Uuid id = s.run();

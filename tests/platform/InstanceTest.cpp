@@ -8,7 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <grp.h>
+#include <pwd.h>
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,18 @@ constexpr int handedOver = 1;
 constexpr int ranAlone = 2;
 constexpr int ranAndHeard = 100;  // plus the number of requests heard
 
+bool become(uid_t user) {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0 && ::getuid() == user;
+}
+
+bool canBecome(uid_t user) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(become(user) ? 0 : 1);
+    int status = 1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A start of its own: claims, and the copy that runs listens until every
 // other start could have handed over, then reports what it heard.
 [[noreturn]] void start(const fs::path& saveFolder, int go, int starts, int index) {
@@ -67,8 +84,9 @@ constexpr int ranAndHeard = 100;  // plus the number of requests heard
     ::_exit(ranAndHeard + heard);
 }
 
-// Launches many starts at the same moment and gathers how each ended.
-std::vector<int> startTogether(const fs::path& saveFolder, int starts) {
+// Launches many starts at the same moment and gathers how each ended; each
+// start first becomes the user the test names, when it names one.
+std::vector<int> startTogether(const fs::path& saveFolder, int starts, std::optional<uid_t> user = std::nullopt) {
     int go[2];
     EXPECT_EQ(::pipe(go), 0);
     std::vector<pid_t> children;
@@ -76,6 +94,7 @@ std::vector<int> startTogether(const fs::path& saveFolder, int starts) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(go[1]);
+            if (user && !become(*user)) ::_exit(99);
             start(saveFolder, go[0], starts, i);
         }
         children.push_back(child);
@@ -123,6 +142,74 @@ TEST(Instance, OfManySimultaneousStartsExactlyOneRunsAndTheOthersHandOver) {
         EXPECT_EQ(running, 1) << "round " << round;
         EXPECT_EQ(handed, starts - 1) << "round " << round;
         EXPECT_EQ(fs::status(environment.folder.path / "data").permissions(), fs::perms::owner_all);
+    }
+}
+
+TEST(Instance, WhereTheSaveFolderCannotHoldTheLockExactlyOneStillRuns) {
+    // Who the starts run as: this user, another one, or nobody when that
+    // cannot be staged here.
+    struct Starter {
+        bool staged = true;
+        std::optional<uid_t> user;
+    };
+    struct Case {
+        const char* what;
+        std::function<Starter(const fs::path& folder, const fs::path& save)> stage;
+        fs::path link;  // a dangling link that must stay as it was
+    };
+    const std::vector<Case> cases{
+        {"a dangling link at the lock file",
+         [](const fs::path& folder, const fs::path& save) {
+             fs::create_directories(save);
+             fs::create_symlink(folder / "nowhere", save / "Meadow.lock");
+             return Starter{};
+         },
+         "nowhere"},
+        {"a save folder the user cannot write",
+         [](const fs::path& folder, const fs::path& save) {
+             fs::create_directories(save);
+             if (::geteuid() != 0) {
+                 ::chmod(save.c_str(), 0500);
+                 return Starter{};
+             }
+             // Root writes anywhere: another user starts, in folders it may
+             // use, beside a save folder that stays root's.
+             const passwd* nobody = ::getpwnam("nobody");
+             if (!nobody || !canBecome(nobody->pw_uid)) return Starter{false, {}};
+             ::chmod(folder.c_str(), 0755);
+             ::chmod((folder / "data").c_str(), 0755);
+             ::chmod(save.c_str(), 0755);
+             if (::chown((folder / "run").c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return Starter{false, {}};
+             return Starter{true, nobody->pw_uid};
+         }},
+    };
+    constexpr int starts = 4;
+    for (const auto& c : cases) {
+        for (int round = 0; round < 5; ++round) {
+            Environment environment(0700);
+            const fs::path save = environment.folder.path / "data" / "Pebblequill";
+            const Starter starter = c.stage(environment.folder.path, save);
+            if (!starter.staged) {
+                std::printf("skipped %s: another user cannot be staged here\n", c.what);
+                break;
+            }
+            const std::vector<int> ends = startTogether(save, starts, starter.user);
+            int running = 0, handed = 0;
+            for (int end : ends) {
+                running += end >= ranAndHeard ? 1 : 0;
+                handed += end == handedOver ? 1 : 0;
+                if (end >= ranAndHeard) {
+                    EXPECT_EQ(end - ranAndHeard, starts - 1) << c.what << ", requests heard, round " << round;
+                }
+            }
+            EXPECT_EQ(running, 1) << c.what << ", round " << round;
+            EXPECT_EQ(handed, starts - 1) << c.what << ", round " << round;
+            EXPECT_TRUE(fs::exists(fs::path(environment.runtime) / "pebblequill.lock")) << c.what;
+            if (!c.link.empty()) {
+                EXPECT_TRUE(fs::is_symlink(save / "Meadow.lock")) << c.what;
+                EXPECT_FALSE(fs::exists(fs::symlink_status(environment.folder.path / c.link))) << c.what;
+            }
+        }
     }
 }
 
