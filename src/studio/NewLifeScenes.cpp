@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "simulation/Brood.h"
+#include "simulation/Numbers.h"
 #include "simulation/World.h"
 #include "studio/StageParts.h"
 
@@ -105,8 +106,8 @@ namespace eggDrag {
 bool scripted(const std::string& mode) { return mode == "dragrescue" || mode == "dragloss"; }
 
 Hand hand(const std::string& mode, double elapsed) {
-    const double t = std::clamp((elapsed - start) / length, 0.0, 1.0);
-    const double s = t * t * (3 - 2 * t);
+    const double t = (elapsed - start) / length;
+    const double s = smoothstep(t);
     const double d = mode == "dragloss" ? 153 : -169;
     const QPointF point(566.5 + s * d, 252 + 90 * s + 47 * std::sin(std::numbers::pi * s));
     return {point, t >= 1};
