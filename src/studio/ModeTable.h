@@ -1,8 +1,8 @@
 #pragma once
-// What the scene builders' tables of modes share: the actions a mode scripts
-// while it runs, carried out by the studio's tick, and the lookup of a mode's
-// row by its name. Each builder owns its table; a name that no table holds
-// gets the default meadow.
+// What the studio's tables of modes share: the actions a mode scripts while
+// it runs, carried out by the studio's tick, and the lookup of a mode's row
+// by its name. Each scene builder owns its table, beside the traits table;
+// a name that no builder's table holds gets the default meadow.
 #include <array>
 #include <cstddef>
 #include <string_view>
