@@ -27,7 +27,7 @@ bench: configure
 	cmake -S . -B $(BUILD) -DPEBBLEQUILL_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
-	@echo "== bench/cpu.sh"; bash bench/cpu.sh $(BUILD)/src/app/pebblequill
+	@echo "== bench/cpu.sh"; bash bench/cpu.sh $(BUILD)/src/program/pebblequill
 
 gallery: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/gallery/gallery $(BUILD)/gallery

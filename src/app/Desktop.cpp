@@ -67,12 +67,12 @@ bool Desktop::start() {
     frame_ = *visible;
 
     if (std::optional<QString> mode = studioMode(args_)) {
-        if (makeShowcase_) lab_ = makeShowcase_(mode->toStdString(), frame_);
-        if (!lab_) {
+        if (makeShowcase_) showcase_ = makeShowcase_(mode->toStdString(), frame_);
+        if (!showcase_) {
             std::fprintf(stderr, "pebblequill: the studio is not part of this build\n");
             return false;
         }
-        frame_ = lab_->stage();
+        frame_ = showcase_->stage();
     }
 
     std::optional<Save> saved = openSave();
@@ -87,21 +87,21 @@ bool Desktop::start() {
     // The studio too runs at the low rates in low-power mode; it only
     // follows no sleep or session change.
     session_ = std::make_unique<Session>();
-    if (lab_)
+    if (showcase_)
         startStudio();
     else
         startPlay(saved.has_value());
     firstTick();
     if (readOnly_)
         warnReadOnly();
-    else if (!lab_)
+    else if (!showcase_)
         offerGift();
     return true;
 }
 
 // The save file is read in play only; a world it holds is kept.
 std::optional<Save> Desktop::openSave() {
-    if (lab_) return std::nullopt;
+    if (showcase_) return std::nullopt;
     SaveFile::Opened opened = saving_.open((base_ + "/Data/Meadow.json").toStdString());
     readOnly_ = opened.readOnly;
     if (!opened.save || !opened.save->world) return std::nullopt;
@@ -112,7 +112,7 @@ void Desktop::makeWorld(const std::optional<Save>& saved) {
     if (saved) {
         w_ = saved->world;
     } else {
-        const uint64_t seed = lab_ ? studioSeed : randomSeed();
+        const uint64_t seed = showcase_ ? studioSeed : randomSeed();
         w_ = std::make_shared<World>(frame_.width(), frame_.height(), seed, true);
     }
     w_->resize(frame_.width(), frame_.height());
@@ -132,7 +132,7 @@ void Desktop::makePanel() {
                              "transparent parts show black\n");
 }
 
-void Desktop::startStudio() { lab_->setup(*this); }
+void Desktop::startStudio() { showcase_->setup(*this); }
 
 void Desktop::startPlay(bool loaded) {
     if (!loaded) scene_->welcome = 8;
@@ -151,7 +151,7 @@ void Desktop::firstTick() {
     lastSave_ = lastTime_;
     adjustRate();
     tick();
-    if (lab_) lab_->ready(*this);
+    if (showcase_) showcase_->ready(*this);
 }
 
 void Desktop::offerGift() {
@@ -165,7 +165,7 @@ void Desktop::open(const QList<QUrl>& urls) {
     if (urls.isEmpty()) return;
     const QUrl& url = urls.first();
     if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).suffix().toLower() != "pquill") return;
-    if (lab_) return;
+    if (showcase_) return;
     if (!editor_) {
         pendingGift_ = url;
         return;
@@ -182,7 +182,7 @@ bool Desktop::reopen() {
 void Desktop::willTerminate() {
     if (timer_) timer_->stop();
     if (w_) w_->dropEgg();
-    if (!lab_ && editor_ && !readOnly_) {
+    if (!showcase_ && editor_ && !readOnly_) {
         try {
             persist();
         } catch (const std::exception& error) {

@@ -187,7 +187,7 @@ private:
     int hz_ = 0;
     bool wasSleeping_ = false;
     std::unique_ptr<Sprites> sprites_;  // the layer renderer
-    std::unique_ptr<Showcase> lab_;
+    std::unique_ptr<Showcase> showcase_;
     bool giftChosen_ = false;
     std::unique_ptr<StatusItem> status_;  // the tray icon, its menu and the card
     std::weak_ptr<HeroDisplay> profile_;  // a card shown elsewhere, as on the studio's backdrop

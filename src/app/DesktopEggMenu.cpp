@@ -38,7 +38,7 @@ void Desktop::showEggMenu(QPointF point, bool enabled) {
     std::unique_ptr<QMenu> menu = eggMenu(*egg, enabled);
     giftChosen_ = false;
     setModal(true);
-    if (lab_) lab_->menuOpening(*this);
+    if (showcase_) showcase_->menuOpening(*this);
     const QPoint at(point.x(), (panel_ ? panel_->height() : 0) - point.y());
     menu->exec(panel_ ? panel_->mapToGlobal(at) : at);
     setModal(false);

@@ -103,7 +103,7 @@ std::string readMounts() {
 }  // namespace
 
 void Desktop::withGiftPanel(const std::function<void()>& body) {
-    if (modal_ || lab_ || !editor_ || !w_) return;
+    if (modal_ || showcase_ || !editor_ || !w_) return;
     const bool clicks = takesClicks_;
     setModal(true);
     if (panel_ && panel_->windowHandle()) keepAbove(*panel_->windowHandle(), false);

@@ -11,7 +11,7 @@
 namespace pq {
 
 void Desktop::persist() {
-    if (lab_ || readOnly_ || !editor_)
+    if (showcase_ || readOnly_ || !editor_)
         throw FileError(FileError::noPermission, "saving is not allowed in this run");
     Save save;
     save.world = w_;
@@ -21,7 +21,7 @@ void Desktop::persist() {
 }
 
 void Desktop::store() {
-    if (lab_ || !editor_ || readOnly_) return;
+    if (showcase_ || !editor_ || readOnly_) return;
     try {
         persist();
     } catch (const std::exception& error) {

@@ -32,7 +32,7 @@ void Desktop::tick() {
 
     if (scene_->morph) {
         advanceMorph(dt);
-    } else if (lab_ && lab_->frozen()) {
+    } else if (showcase_ && showcase_->frozen()) {
         if (scene_->hover != previousHover || (editing_ && pointer_ != previousPointer)) markView();
     } else {
         stepWorld(dt);
@@ -40,11 +40,11 @@ void Desktop::tick() {
 
     updateSprites();
     refreshProfile(scene_->morph.has_value());
-    if (now - lastSave_ >= saveInterval && !lab_ && !w_->dragging && !w_->holdingEgg()) {
+    if (now - lastSave_ >= saveInterval && !showcase_ && !w_->dragging && !w_->holdingEgg()) {
         store();
         lastSave_ = now;
     }
-    if (lab_) lab_->tick(*this);
+    if (showcase_) showcase_->tick(*this);
     adjustRate();
 }
 
@@ -64,7 +64,7 @@ void Desktop::advanceMorph(double dt) {
 // Real time, times the studio's rate, simulated in fixed steps; the rest
 // waits in the debt for the next tick.
 void Desktop::stepWorld(double dt) {
-    const double rate = lab_ ? lab_->playbackRate(*w_) : 1;
+    const double rate = showcase_ ? showcase_->playbackRate(*w_) : 1;
     debt_ += dt * rate;
     while (debt_ >= World::fixedStep) {
         w_->step(World::fixedStep);
@@ -80,7 +80,7 @@ void Desktop::adjustRate() {
     extra.morphing = scene_ && scene_->morph.has_value();
     extra.holding = profileHolding();
     extra.stroke = editor_ && drawingStroke(*editor_);
-    extra.studio = lab_ && lab_->keepsLively();
+    extra.studio = showcase_ && showcase_->keepsLively();
     const bool low = economical_ || (session_ && session_->lowPower());
     const int rate = tickRate(w_ && lively(*w_, extra), low, tucked_ || wasSleeping_);
     if (rate == hz_) return;
@@ -102,7 +102,7 @@ bool Desktop::canvas() const {
 
 void Desktop::fit() {
     if (!w_) return;
-    const bool full = editing_ || lab_ || w_->dragging || w_->holdingEgg();
+    const bool full = editing_ || showcase_ || w_->dragging || w_->holdingEgg();
     const double h = panelHeight(*w_, frame_.height(), full);
     const QRect wanted(qRound(frame_.x()), qRound(frame_.y() + frame_.height() - h), qRound(frame_.width()),
                        qRound(h));
@@ -124,14 +124,14 @@ void Desktop::follow() {
     // A release that never reached us (another window grabbed the pointer)
     // must still end the gesture, or the panel would keep every click. Where
     // the pointer does not act, a hold is the studio's own scripted hand.
-    const bool active = !lab_ || lab_->pointerActs();
+    const bool active = !showcase_ || showcase_->pointerActs();
     if (active && !buttonDown && (w_->dragging || w_->holdingEgg())) up(pointer_);
 
     const bool held = w_->holdingEgg();
     const bool blocked = !active || scene_->morph || editing_ || w_->dragging || held;
     const bool overEgg = !blocked && w_->touchesEgg(pointer_.x(), pointer_.y());
     bool hover = false;
-    if (lab_ && lab_->heroAlwaysHovered())
+    if (showcase_ && showcase_->heroAlwaysHovered())
         hover = true;
     else if (!blocked && !overEgg)
         hover = overHero(pointer_);

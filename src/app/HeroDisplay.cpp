@@ -10,6 +10,7 @@
 
 #include "painting/Context.h"
 #include "platform/Clock.h"
+#include "simulation/Numbers.h"
 
 namespace pq {
 
@@ -19,8 +20,6 @@ namespace {
 bool inside(const QRectF& rect, QPointF p) {
     return p.x() >= rect.left() && p.x() < rect.right() && p.y() >= rect.top() && p.y() < rect.bottom();
 }
-
-double clamp01(double v) { return std::max(std::min(v, 1.0), 0.0); }
 
 QString nameOf(Species species, const World& world) {
     switch (species) {

@@ -13,11 +13,6 @@ constexpr double pi = 3.14159265358979323846;
 
 }  // namespace
 
-double smooth(double x) {
-    const double c = within(x, 0, 1);
-    return c * c * (3 - 2 * c);
-}
-
 double frac(double x) { return x - std::trunc(x); }
 
 double eggWobble(double hatch, double time) {
@@ -36,23 +31,23 @@ double headScale(int stage) { return stage == 0 ? 1.225 : stage == 1 ? 1.085 : 1
 
 Bow bow(double e) {
     Bow k;
-    k.b = smooth(e / 0.42);
-    k.c = smooth((e - 0.48) / 0.23);
+    k.b = smoothstep(e / 0.42);
+    k.c = smoothstep((e - 0.48) / 0.23);
     k.l = k.b * (1 - k.c);
     return k;
 }
 
 Scrape scrape(double e) {
     Scrape k;
-    k.g = smooth((e - 0.78) / 0.27);
+    k.g = smoothstep((e - 0.78) / 0.27);
     k.p = (std::sin(13 * e) + 1) / 2 * (1 - k.g);
     return k;
 }
 
 Squat squat(double e) {
     Squat k;
-    k.q = smooth(e / 0.48) - smooth((e - 1.28) / 0.37);
-    k.m = smooth((e - 1.18) / 0.47);
+    k.q = smoothstep(e / 0.48) - smoothstep((e - 1.28) / 0.37);
+    k.m = smoothstep((e - 1.18) / 0.47);
     return k;
 }
 
@@ -65,19 +60,19 @@ Bob bob(double time, int stage, bool egg) {
     return b;
 }
 
-double diveTilt(double e, double time) { return -0.79 - 0.38 * smooth(e / 0.17) + 0.031 * std::sin(12 * time); }
+double diveTilt(double e, double time) { return -0.79 - 0.38 * smoothstep(e / 0.17) + 0.031 * std::sin(12 * time); }
 
 Start start(double e) {
     Start k;
-    k.h = std::sin(pi * smooth(e / 0.33));
-    k.r = smooth(e / 0.16);
+    k.h = std::sin(pi * smoothstep(e / 0.33));
+    k.r = smoothstep(e / 0.16);
     return k;
 }
 
 Flare flare(double e, double time) {
     Flare k;
-    k.l = std::sin(pi * smooth(e / 0.51));
-    k.span = 1.04 + 1.09 * smooth(e / 0.34);
+    k.l = std::sin(pi * smoothstep(e / 0.51));
+    k.span = 1.04 + 1.09 * smoothstep(e / 0.34);
     k.lift = k.span + 0.12;
     k.wing = 0.115 + 0.055 * std::sin(17 * time);
     return k;
@@ -85,7 +80,7 @@ Flare flare(double e, double time) {
 
 Slump slump(double e) {
     Slump k;
-    k.m = smooth(e / 0.48) - smooth((e - 3.48) / 0.52);
+    k.m = smoothstep(e / 0.48) - smoothstep((e - 3.48) / 0.52);
     k.z = std::pow(std::max(std::sin(4.7 * e), 0.0), 4);
     return k;
 }

@@ -6,8 +6,6 @@
 
 namespace pq {
 
-// The clamped smoothstep c²·(3 − 2c), c being x kept inside [0, 1].
-double smooth(double x);
 // x minus its integer part.
 double frac(double x);
 

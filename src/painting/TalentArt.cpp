@@ -5,14 +5,13 @@
 
 #include "painting/Paths.h"
 #include "painting/Strokes.h"
+#include "simulation/Numbers.h"
 
 namespace pq {
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-double clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }
 
 void roundEnds(Context& context) {
     context.setLineCap(Qt::RoundCap);

@@ -8,6 +8,7 @@
 
 #include "painting/Paths.h"
 #include "painting/Strokes.h"
+#include "simulation/Numbers.h"
 
 namespace pq {
 
@@ -17,8 +18,6 @@ constexpr double pi = std::numbers::pi;
 
 // Everything the effect paints lies inside this box, in the creature frame.
 const QRectF layerBounds(-72, -8, 144, 116);
-
-double C(double p, double a, double w) { return std::min(std::max((p - a) / w, 0.0), 1.0); }
 
 void fillIn(Context& context, const QPainterPath& path, int64_t rgb) {
     context.setFill(rgb);
@@ -45,8 +44,7 @@ struct Sample {
 }  // namespace
 
 double Transformation::S(double a, double w) const {
-    const double c = C(progress, a, w);
-    return c * c * (3 - 2 * c);
+    return smoothstep((progress - a) / w);
 }
 
 double Transformation::orbitAmount() const { return S(0, 0.23) * (1 - S(0.71, 0.276)); }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "scene/Caption.h"
+#include "simulation/Numbers.h"
 
 namespace pq::Transition {
 
@@ -16,8 +17,7 @@ double progress(const Legacy& legacy) { return std::min(legacy.elapsed / heirSec
 double swell(double c) { return std::sin(std::numbers::pi * c); }
 
 double cometTravel(double c) {
-    const double u = std::max(std::min((c - 0.13) / 0.43, 1.0), 0.0);
-    return u * u * (3 - 2 * u);
+    return smoothstep((c - 0.13) / 0.43);
 }
 
 double arcHeight(double lx, double hx) { return std::min(0.16 * std::abs(hx - lx) + 45, 121.0); }

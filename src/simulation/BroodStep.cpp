@@ -3,6 +3,7 @@
 
 #include "simulation/Brood.h"
 #include "simulation/BroodFlight.h"
+#include "simulation/Gravity.h"
 #include "simulation/Numbers.h"
 #include "simulation/World.h"
 
@@ -30,9 +31,9 @@ void dropNest(World& w, Brood& b, double dt) {
     Nest& nest = *b.fallingNest->nest;
     const double vy = b.fallingNest->vy;
     const Ledge& floor = *w.support(nest.x, nest.y);
-    nest.y = nest.y + vy * dt - 485 * (dt * dt);
+    nest.y = nest.y + vy * dt - gravity / 2 * (dt * dt);
     if (nest.y > floor.y) {
-        b.fallingNest->vy = vy - 970 * dt;
+        b.fallingNest->vy = vy - gravity * dt;
         return;
     }
     nest.y = floor.y;
@@ -83,10 +84,10 @@ void World::broodStep(double dt) {
     const double y0 = egg->y;
     const double vy0 = egg->vy;
     const double drop = std::max(y0 - floor->y, 0.0);
-    const double T = (vy0 + std::sqrt(vy0 * vy0 + 1940 * drop)) / 970;
+    const double T = (vy0 + std::sqrt(vy0 * vy0 + 2 * gravity * drop)) / gravity;
     const double s = std::min(std::max(T, 0.0), dt);
-    egg->y = std::max(y0 + vy0 * s - 485 * (s * s), floor->y);
-    egg->vy = vy0 - 970 * s;
+    egg->y = std::max(y0 + vy0 * s - gravity / 2 * (s * s), floor->y);
+    egg->vy = vy0 - gravity * s;
 
     if (h && h->species == Species::dragon && h->living() && !dragging && !(h->stun > 0)) {
         if (b.act != BroodAct::dive) {
@@ -97,7 +98,7 @@ void World::broodStep(double dt) {
         const double dir = egg->x >= hx ? 1 : -1;
         const double d = std::hypot(egg->x - hx, y0 - hy);
         const double tau = std::min({d / 217.2, 0.19, T});
-        const double yp = std::max(egg->y + egg->vy * tau - 485 * (tau * tau), floor->y);
+        const double yp = std::max(egg->y + egg->vy * tau - gravity / 2 * (tau * tau), floor->y);
         const double ox = egg->x - 17 * dir - hx;
         const double oy = yp + 10 - hy;
         const double k = std::min(217.2 * s / std::max(std::hypot(ox, oy), 0.001), 1.0);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/Gravity.h"
 #include "simulation/Numbers.h"
 #include "simulation/World.h"
 
@@ -47,7 +48,7 @@ void World::fall(Animal& a, double dt) {
         return;
     }
     a.pose = a.stun > 0 ? Pose::stun : Pose::fall;
-    a.vy = a.vy - 970 * dt;
+    a.vy = a.vy - gravity * dt;
     a.x = a.x + dt * a.vx;
     if (a.hero) a.x = within(a.x, 32, width - 32);
     // The ledge under the new x, but at the height before this step's drop.

@@ -1,6 +1,6 @@
 #pragma once
-// The two numeric helpers every rule uses. Values read from a save file can be
-// anything, so neither may ever reach undefined behaviour.
+// The numeric helpers the rules and the painters share. Values read from a
+// save file can be anything, so none may ever reach undefined behaviour.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +21,15 @@ inline int64_t toInt(double v) {
 // lower bound wins on panels too small for the range (std::clamp is undefined there).
 inline double within(double v, double low, double high) {
     return std::max(std::min(v, high), low);
+}
+
+// v kept inside [0, 1].
+inline double clamp01(double v) { return within(v, 0, 1); }
+
+// The clamped smoothstep c²·(3 − 2c), c being x kept inside [0, 1].
+inline double smoothstep(double x) {
+    const double c = clamp01(x);
+    return c * c * (3 - 2 * c);
 }
 
 }  // namespace pq

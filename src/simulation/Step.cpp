@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "simulation/Gravity.h"
+
 namespace pq {
 namespace {
 
@@ -42,7 +44,7 @@ void World::step(double dt) {
         piece->life = piece->life - dt;
         const Ledge& below = *support(piece->x, piece->y);
         if (below.y < piece->y) {
-            piece->vy = piece->vy - 970 * dt;
+            piece->vy = piece->vy - gravity * dt;
             piece->y = std::max(below.y, piece->y + dt * piece->vy);
         } else {
             piece->vy = 0;

@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/Gravity.h"
 #include "simulation/Numbers.h"
 #include "simulation/World.h"
 
 namespace pq {
 namespace {
-
-constexpr double gravity = 970;
 
 bool contains(const std::vector<int64_t>& ids, int64_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();

@@ -1,14 +1,9 @@
 #include "simulation/Uuid.h"
 
+#include "simulation/Hex.h"
+
 namespace pq {
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool dashAt(size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "studio/ModeTable.h"
+
 namespace pq {
 
 class Editor;
@@ -26,11 +28,13 @@ int reelPosition(double elapsed);
 // changing nothing.
 std::optional<bool> stageBrood(World& world, const std::string& mode, int reelIndex);
 
+// What the mode scripts once it runs; none for a name this family lacks.
+std::optional<Script> broodScript(const std::string& mode);
+
 // The scripted edits of "rescue" and "wrath": the shelf under the nest
 // erased, then in "rescue" a rock ledge drawn beside it.
 constexpr double eraseAt = 1.65;
 constexpr double rebuildAt = 5.4;
-bool editsScripted(const std::string& mode);
 void eraseUnderNest(Editor& editor);
 void drawRescueLedge(Editor& editor);
 

@@ -1,5 +1,7 @@
 #include "studio/MeadowScenes.h"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "simulation/Brood.h"
@@ -90,13 +92,29 @@ Staging lone(World& world, int later) {
     return {};
 }
 
-Staging story(World& world, const Ledge& a, const Ledge& b) {
+// The two grass ledges of the open meadow and the rock shelf between them.
+struct Sides {
+    LedgePtr a, b;
+};
+
+constexpr double rockEnd = 667;
+constexpr double shortRockEnd = 623;  // the story's rock leaves room for its flight
+
+Sides sides(World& world, double rock) {
+    const LedgePtr a = append(world, 0, 296, 201, false);
+    const LedgePtr b = append(world, 799, world.width, 155, false);
+    append(world, 499, rock, 261, true);
+    return {a, b};
+}
+
+Staging story(World& world) {
+    const auto [a, b] = sides(world, shortRockEnd);
     const Ledge* ground = world.ground().get();
     place(world, {
         {Species::dragon, 376, ground, right, Pose::fly, true},
-        {Species::rabbit, 228, &a, right, Pose::idle, false},
-        {Species::sheep, 89, &a, right, Pose::idle, false},
-        {Species::deer, 915, &b, left, Pose::idle, false},
+        {Species::rabbit, 228, a.get(), right, Pose::idle, false},
+        {Species::sheep, 89, a.get(), right, Pose::idle, false},
+        {Species::deer, 915, b.get(), left, Pose::idle, false},
         {Species::fox, 375, ground, left, Pose::walk, false},
         {Species::sheep, 837, ground, left, Pose::idle, false},
         {Species::rabbit, 485, ground, right, Pose::idle, false},
@@ -109,13 +127,14 @@ Staging story(World& world, const Ledge& a, const Ledge& b) {
     return running();
 }
 
-Staging heir(World& world, const Ledge& a, const Ledge& b, int later) {
+Staging heir(World& world, int later) {
+    const auto [a, b] = sides(world, rockEnd);
     const Ledge* ground = world.ground().get();
     place(world, {
         {Species::dragon, 742, ground, right, Pose::idle, true},
-        {Species::rabbit, 234, &a, right, Pose::idle, false},
-        {Species::sheep, 116, &a, right, Pose::idle, false},
-        {Species::deer, 889, &b, left, Pose::idle, false},
+        {Species::rabbit, 234, a.get(), right, Pose::idle, false},
+        {Species::sheep, 116, a.get(), right, Pose::idle, false},
+        {Species::deer, 889, b.get(), left, Pose::idle, false},
         {Species::fox, 371, ground, left, Pose::idle, false},
         {Species::rabbit, 122, ground, right, Pose::idle, false},
         {Species::wolf, 936, ground, left, Pose::idle, false},
@@ -126,15 +145,17 @@ Staging heir(World& world, const Ledge& a, const Ledge& b, int later) {
     return {};
 }
 
-Staging meadow(World& world, Editor& editor, const std::string& mode, const Ledge& a, const Ledge& b) {
+// The default meadow: a herd on both ledges and the ground, the hero flying.
+Staging meadow(World& world, Editor&) {
+    const auto [a, b] = sides(world, rockEnd);
     const Ledge* ground = world.ground().get();
     place(world, {
-        {Species::deer, 78, &a, right, Pose::idle, false},
-        {Species::rabbit, 158, &a, left, Pose::eat, false},
-        {Species::sheep, 235, &a, left, Pose::walk, false},
+        {Species::deer, 78, a.get(), right, Pose::idle, false},
+        {Species::rabbit, 158, a.get(), left, Pose::eat, false},
+        {Species::sheep, 235, a.get(), left, Pose::walk, false},
         {Species::dragon, 407, ground, right, Pose::fly, true},
-        {Species::rabbit, 852, &b, left, Pose::idle, false},
-        {Species::fox, 965, &b, left, Pose::walk, false},
+        {Species::rabbit, 852, b.get(), left, Pose::idle, false},
+        {Species::fox, 965, b.get(), left, Pose::walk, false},
         {Species::sheep, 87, ground, right, Pose::eat, false},
         {Species::rabbit, 198, ground, left, Pose::idle, false},
         {Species::deer, 316, ground, right, Pose::walk, false},
@@ -143,21 +164,45 @@ Staging meadow(World& world, Editor& editor, const std::string& mode, const Ledg
         {Species::deer, 780, ground, left, Pose::eat, false},
         {Species::sheep, 921, ground, left, Pose::idle, false},
     });
-    flying(*world.animals[3], 155, a.id, 206);
-
-    if (mode == "tools") {
-        // A stone-drop stroke half drawn, so the frozen scene shows its preview.
-        editor.tool = Brush::drop;
-        editor.start = Point{720, 223};
-        editor.sketch = editor.plan(Point{720, 223}, Point{720, 223}, Brush::drop);
-        if (editor.start) editor.sketch = editor.plan(*editor.start, Point{756, 223}, editor.tool);
-    }
-    if (mode == "live") {
-        world.spawns = true;
-        return running();
-    }
+    flying(*world.animals[3], 155, a->id, 206);
     return {};
 }
+
+// The default meadow with a stone-drop stroke half drawn, so the frozen
+// scene shows its preview.
+Staging tools(World& world, Editor& editor) {
+    const Staging staging = meadow(world, editor);
+    editor.tool = Brush::drop;
+    editor.start = Point{720, 223};
+    editor.sketch = editor.plan(Point{720, 223}, Point{720, 223}, Brush::drop);
+    if (editor.start) editor.sketch = editor.plan(*editor.start, Point{756, 223}, editor.tool);
+    return staging;
+}
+
+// The default meadow running, with arrivals.
+Staging live(World& world, Editor& editor) {
+    meadow(world, editor);
+    world.spawns = true;
+    return running();
+}
+
+// One mode of the open meadow: its staging and what it scripts.
+struct MeadowMode {
+    std::string_view name;
+    Staging (*stage)(World& world, Editor& editor);
+    Script script = Script::none;
+};
+
+constexpr std::array<MeadowMode, 8> modes{{
+    {"input", [](World& world, Editor&) { return input(world); }, Script::poll},
+    {"egg", [](World& world, Editor&) { return lone(world, 168); }},
+    {"hatch", [](World& world, Editor&) { return lone(world, 372); }},
+    {"story", [](World& world, Editor&) { return story(world); }, Script::story},
+    {"inherit", [](World& world, Editor&) { return heir(world, 82); }},
+    {"wing", [](World& world, Editor&) { return heir(world, 183); }},
+    {"tools", tools, Script::edit},
+    {"live", live},
+}};
 
 }  // namespace
 
@@ -171,19 +216,13 @@ void clearStage(World& world) {
 }
 
 Staging stageOpenMeadow(World& world, Editor& editor, const std::string& mode) {
-    if (mode == "input") return input(world);
-    if (mode == "egg") return lone(world, 168);
-    if (mode == "hatch") return lone(world, 372);
+    const MeadowMode* row = rowOf(modes, mode);
+    return row ? row->stage(world, editor) : meadow(world, editor);
+}
 
-    const bool shortRock = mode == "story";
-    const LedgePtr a = append(world, 0, 296, 201, false);
-    const LedgePtr b = append(world, 799, world.width, 155, false);
-    append(world, 499, shortRock ? 623 : 667, 261, true);
-
-    if (mode == "story") return story(world, *a, *b);
-    if (mode == "inherit") return heir(world, *a, *b, 82);
-    if (mode == "wing") return heir(world, *a, *b, 183);
-    return meadow(world, editor, mode, *a, *b);
+Script meadowScript(const std::string& mode) {
+    const MeadowMode* row = rowOf(modes, mode);
+    return row ? row->script : Script::none;
 }
 
 }  // namespace pq

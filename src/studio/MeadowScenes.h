@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "studio/ModeTable.h"
+
 namespace pq {
 
 class Editor;
@@ -24,5 +26,8 @@ void clearStage(World& world);
 // Stages "input", "egg", "hatch", "story", "inherit", "wing", "tools",
 // "live", and the default meadow for every other name.
 Staging stageOpenMeadow(World& world, Editor& editor, const std::string& mode);
+
+// What the mode scripts once it runs; nothing for the default meadow.
+Script meadowScript(const std::string& mode);
 
 }  // namespace pq

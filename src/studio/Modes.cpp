@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 #include "simulation/Brood.h"
 #include "simulation/World.h"
+#include "studio/ModeTable.h"
 
 namespace pq {
 
@@ -40,8 +40,13 @@ ModeTraits played(Playback playback) {
     return traits;
 }
 
-const std::array<std::pair<std::string_view, ModeTraits>, 6>& table() {
-    static const std::array<std::pair<std::string_view, ModeTraits>, 6> rows{{
+struct TraitsRow {
+    std::string_view name;
+    ModeTraits traits;
+};
+
+const std::array<TraitsRow, 6>& table() {
+    static const std::array<TraitsRow, 6> rows{{
         {"input", input()},
         {"hover", hovered()},
         {"growth", lively(Playback::growth)},
@@ -56,9 +61,8 @@ const std::array<std::pair<std::string_view, ModeTraits>, 6>& table() {
 
 const ModeTraits& traitsOf(const std::string& mode) {
     static const ModeTraits others;
-    for (const auto& [name, traits] : table())
-        if (name == mode) return traits;
-    return others;
+    const TraitsRow* row = rowOf(table(), mode);
+    return row ? row->traits : others;
 }
 
 QRectF narrowStage(const QRectF& frame) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "studio/ModeTable.h"
+
 namespace pq {
 
 class World;
@@ -23,12 +25,14 @@ struct NewLifeStaging {
 // nothing.
 std::optional<NewLifeStaging> stageNewLife(World& world, const std::string& mode);
 
+// What the mode scripts once it runs; none for a name this family lacks.
+std::optional<Script> newLifeScript(const std::string& mode);
+
 // The scripted egg drag of "dragrescue" and "dragloss".
 namespace eggDrag {
 constexpr double start = 1.25;     // seconds after ready: the press
 constexpr double length = 1.35;    // seconds from the press to the release
 constexpr double grip = 26;        // the press this far above the egg
-bool scripted(const std::string& mode);
 // The pointer at this many seconds after ready, and whether it lets go there.
 struct Hand {
     QPointF point;

@@ -35,10 +35,20 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+// What the mode scripts, from the table of the builder that stages it.
+Script scriptOf(const std::string& mode) {
+    if (const std::optional<Script> script = newLifeScript(mode)) return *script;
+    if (const std::optional<Script> script = broodScript(mode)) return *script;
+    return meadowScript(mode);
+}
+
 }  // namespace
 
 Studio::Studio(std::string name, const QRectF& frame)
-    : mode(std::move(name)), terminate([] { QCoreApplication::quit(); }), stage_(narrowStage(frame)) {
+    : mode(std::move(name)),
+      terminate([] { QCoreApplication::quit(); }),
+      stage_(narrowStage(frame)),
+      script_(scriptOf(mode)) {
     backdrop = std::make_unique<MeadowWindow>(stage_.toRect());
     backdrop->setWindowTitle("Pebblequill Studio");
     paper = new Wallpaper(QRect(0, 0, static_cast<int>(stage_.width()), static_cast<int>(stage_.height())),
@@ -74,7 +84,7 @@ void Studio::setup(Shell& shell) {
 }
 
 void Studio::ready(Shell& shell) {
-    if (mode == "tools") shell.setEditingFlag();
+    if (script_ == Script::edit) shell.setEditingFlag();
     started = shell.uptime();
     report(shell);
 }
@@ -88,12 +98,25 @@ void Studio::tick(Shell& shell) {
         return;
     }
     playNewLife(shell, elapsed);
-    if (mode == "talents") reel(shell, elapsed);
-    if (editsScripted(mode)) edits(shell, elapsed);
-    if (mode == "story") story(shell);
-    if (mode == "input" && now - lastPoll > pollInterval) {
-        report(shell);
-        lastPoll = now;
+    switch (script_) {
+        case Script::reel:
+            reel(shell, elapsed);
+            break;
+        case Script::erase:
+        case Script::rescue:
+            edits(shell, elapsed);
+            break;
+        case Script::story:
+            story(shell);
+            break;
+        case Script::poll:
+            if (now - lastPoll > pollInterval) {
+                report(shell);
+                lastPoll = now;
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -130,17 +153,17 @@ bool Studio::setupBrood(Shell& shell) {
 
 void Studio::playNewLife(Shell& shell, double elapsed) {
     World& world = *shell.world();
-    if (mode == "morph" && !startedAction && elapsed >= morphAt) {
+    if (script_ == Script::morph && !startedAction && elapsed >= morphAt) {
         if (const AnimalPtr hero = world.hero()) {
             startedAction = true;
             shell.transform(hero->id);  // refused or not, the action is spent
         }
     }
-    if (mode == "nextlife" && !startedAction && elapsed >= starveAt) {
+    if (script_ == Script::starve && !startedAction && elapsed >= starveAt) {
         startedAction = true;
         if (const AnimalPtr hero = world.hero()) hero->food = 0;
     }
-    if (eggDrag::scripted(mode)) dragEgg(shell, elapsed);
+    if (script_ == Script::drag) dragEgg(shell, elapsed);
     if (card) card->refresh(shell.scene()->morph.has_value());
 }
 
@@ -174,7 +197,7 @@ void Studio::edits(Shell& shell, double elapsed) {
     if (elapsed > eraseAt && !dropped) {
         dropped = true;
         eraseUnderNest(*shell.editor());
-    } else if (mode == "rescue" && elapsed > rebuildAt && !renewed) {
+    } else if (script_ == Script::rescue && elapsed > rebuildAt && !renewed) {
         renewed = true;
         drawRescueLedge(*shell.editor());
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Showcase.h"
+#include "studio/ModeTable.h"
 
 namespace pq {
 
@@ -86,6 +87,7 @@ private:
     const ModeTraits& traits() const;
 
     QRectF stage_;
+    Script script_;  // what the mode does by itself once it runs
 };
 
 }  // namespace pq

@@ -156,6 +156,11 @@ value() { sed -n "s/.*\"$2\":\\([^,}]*\\).*/\\1/p" <<<"$1"; }
 # A state line without the keys that belong to the platform.
 masked() { sed -E 's/"(active|key)":(true|false)/"\1":_/g; s/"window":[0-9]+/"window":_/' <<<"$1"; }
 
+# World points (y up) to screen pixels on the studio's 1024 by 456 stage,
+# which sits at (208, 222) on this screen; move puts the pointer there.
+at() { echo "$((208 + $1)) $((222 + 456 - $2))"; }
+move() { xdotool mousemove $(at "$1" "$2"); }
+
 # shot NAME: a picture of the whole screen as $SHOTS/NAME.png, for review.
 shot() {
   [[ -n "${SNAP:-}" && -n "${SHOTS:-}" ]] || return 0

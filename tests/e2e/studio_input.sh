@@ -8,9 +8,6 @@ binary=$(readlink -f "$1")
 source "$(dirname "$0")/desktop.bash"
 desktop_display
 
-# World points (y up) to screen pixels on the 1024 by 456 stage at (208, 222).
-at() { echo "$((208 + $1)) $((222 + 456 - $2))"; }
-move() { xdotool mousemove $(at "$1" "$2"); }
 # Each step below changes the state, so each waits for a new line.
 
 studio input

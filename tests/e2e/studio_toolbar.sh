@@ -7,10 +7,7 @@ binary=$(readlink -f "$1")
 source "$(dirname "$0")/desktop.bash"
 desktop_display
 
-# World points (y up) to screen pixels on the 1024 by 456 stage at (208, 222).
-at() { echo "$((208 + $1)) $((222 + 456 - $2))"; }
-move() { xdotool mousemove $(at "$1" "$2"); }
-# The bar on that stage is (229, 365, 566, 74); its buttons' middles are 402 up.
+# The bar on the studio's stage is (229, 365, 566, 74); its buttons' middles are 402 up.
 button() { local i=$1; echo "$((229 + 10 + 64 * i + (i >= 5 ? 13 : 0) + (i == 7 ? 43 : 30)))"; }
 
 studio input

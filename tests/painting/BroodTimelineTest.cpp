@@ -4,6 +4,7 @@
 
 #include "painting/BroodArt.h"
 #include "painting/BroodTimeline.h"
+#include "simulation/Numbers.h"
 
 using namespace pq;
 
@@ -12,7 +13,7 @@ TEST(BroodTimeline, SmoothstepIsClampedAndFracKeepsTheFraction) {
         double x;
         double s;
     } cases[] = {{-1, 0}, {0, 0}, {0.25, 0.15625}, {0.5, 0.5}, {1, 1}, {7, 1}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(smooth(c.x), c.s) << c.x;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(smoothstep(c.x), c.s) << c.x;
     EXPECT_DOUBLE_EQ(frac(3.25), 0.25);
     EXPECT_DOUBLE_EQ(frac(0.75), 0.75);
 }

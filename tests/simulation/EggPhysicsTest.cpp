@@ -3,6 +3,7 @@
 #include <map>
 
 #include "BroodFixture.h"
+#include "simulation/Gravity.h"
 
 using namespace pq;
 using namespace pq::test;
@@ -33,11 +34,11 @@ TEST(EggPhysics, AnEggNobodyCatchesLandsExactlyOnTheFloorAndBreaksThere) {
         } else {
             EXPECT_GE(egg->y, 24);  // never past the floor
             EXPECT_NEAR(egg->y, 24, 1e-9);
-            const double T = (vy + std::sqrt(vy * vy + 1940 * (y - 24))) / 970;
+            const double T = (vy + std::sqrt(vy * vy + 2 * gravity * (y - 24))) / gravity;
             EXPECT_LE(T, dt + 0.00001);
         }
     }
-    EXPECT_NEAR(steps * dt, std::sqrt(200.0 / 970), dt);
+    EXPECT_NEAR(steps * dt, std::sqrt(200.0 / gravity), dt);
     const Brood& b = m.brood();
     EXPECT_EQ(b.brokenGeneration, 1);
     EXPECT_EQ(b.brokenX, 300);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Meadow.h"
+#include "simulation/Gravity.h"
 #include "simulation/Numbers.h"
 
 using namespace pq;
@@ -25,7 +26,7 @@ TEST(Fall, TouchdownSpeedDecidesBetweenStoppingStunAndDeath) {
         auto a = put(w, Species::deer, 500, w.ground(), c.hero);
         a->y = 24.001;
         a->landed.reset();
-        a->vy = -c.speed + 970 * dt;
+        a->vy = -c.speed + gravity * dt;
         a->face = -1;
         if (c.hero) a->stun = 0.1;  // a stunned hero does not catch itself
         w.fall(*a, dt);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "simulation/Gravity.h"
 #include "simulation/World.h"
 
 using namespace pq;
@@ -20,7 +21,7 @@ using meadow::place;
 // A stone that moves at exactly `speed` down during its next step of dt.
 StonePtr addStone(World& w, double r, double x, double y, double speed) {
     auto s = std::make_shared<Stone>(++w.count, r, x, y);
-    s->vy = -speed + 970 * dt;
+    s->vy = -speed + gravity * dt;
     w.stones.push_back(s);
     return s;
 }
@@ -149,8 +150,8 @@ TEST(Stones, FallSpinsByIdAndSettlesOnItsLedge) {
     auto odd = std::make_shared<Stone>(3, 10, 200, 300);
     w.fall(*even, dt);
     w.fall(*odd, dt);
-    EXPECT_EQ(even->vy, -970 * dt);
-    EXPECT_EQ(even->y, 300 + dt * (-970 * dt));
+    EXPECT_EQ(even->vy, -gravity * dt);
+    EXPECT_EQ(even->y, 300 + dt * (-gravity * dt));
     EXPECT_EQ(even->angle, 2.4 * dt);
     EXPECT_EQ(odd->angle, -2.4 * dt);
     for (int i = 0; i < 600 && even->fade == 0; ++i) w.fall(*even, dt);

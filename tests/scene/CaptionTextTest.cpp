@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "Stage.h"
 #include "scene/Caption.h"
-#include "studio/MeadowScenes.h"
 
 using namespace pq;
 
-TEST(Caption, TheFirstRuleThatAppliesGivesTheText) {
-    studio::Stage stage;
-    World& w = *stage.world;
-    clearStage(w);
+namespace {
+
+// A studio-sized world without its starting herd.
+WorldPtr emptyWorld() { return std::make_shared<World>(1024, 456, studioSeed, false); }
+
+}  // namespace
+
+TEST(CaptionText, TheFirstRuleThatAppliesGivesTheText) {
+    const WorldPtr world = emptyWorld();
+    World& w = *world;
     const AnimalPtr hero = w.add(Species::dragon, 300, *w.ground(), true);
     hero->food = 0.1;
     w.now = 14.5;  // inside the 2 s of every 7 that show hunger
@@ -33,10 +37,9 @@ TEST(Caption, TheFirstRuleThatAppliesGivesTheText) {
     EXPECT_EQ(captionText(w, *hero, {.hover = true}), "绵羊");
 }
 
-TEST(Caption, HoverNamesTheLineOrTheEggWithoutAHero) {
-    studio::Stage stage;
-    World& w = *stage.world;
-    clearStage(w);
+TEST(CaptionText, HoverNamesTheLineOrTheEggWithoutAHero) {
+    const WorldPtr world = emptyWorld();
+    World& w = *world;
     const AnimalPtr hero = w.add(Species::dragon, 300, *w.ground(), true);
     w.lineage = "青柚";
     EXPECT_EQ(captionText(w, *hero, {.hover = true}), "青柚");
