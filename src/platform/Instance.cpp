@@ -131,22 +131,22 @@ Instance::Lock Instance::take(const std::string& file, std::string* why) {
     return Lock::unavailable;
 }
 
-bool Instance::claim(const QStringList& files) {
+Instance::Claim Instance::claim(const QStringList& files) {
     const Lock held = lock();
     const QString name = address();
     if (held == Lock::another) {
         if (name.isEmpty() || !forward(name, files, handOverMs))
             std::fprintf(stderr, "pebblequill: another copy is already running for this user\n");
-        return false;
+        return Claim::handedOver;
     }
     // A copy that locked elsewhere may still answer on the socket.
-    if (!name.isEmpty() && forward(name, files, 0)) return false;
+    if (!name.isEmpty() && forward(name, files, 0)) return Claim::handedOver;
     if (held == Lock::unavailable) {
         std::fprintf(stderr, "pebblequill: not starting, since without a lock a second copy could run beside this one\n");
-        return false;
+        return Claim::refused;
     }
     if (!name.isEmpty()) listen(name);
-    return true;  // without a safe folder for the socket: run, but take no requests
+    return Claim::run;  // without a safe folder for the socket: run, but take no requests
 }
 
 bool Instance::forward(const QString& name, const QStringList& files, int patienceMs) {

@@ -29,10 +29,13 @@ public:
     // empty when neither is ours alone.
     static QString address();
 
-    // Becomes the one instance and answers true, or forwards files (absolute
-    // paths; a reopen when empty) to the running one and answers false; also
-    // false, saying why, when no lock can be taken anywhere.
-    bool claim(const QStringList& files);
+    // How a start ended its claim: it runs, it handed its request to the
+    // running copy, or it must not run (no lock anywhere; it says why).
+    enum class Claim { run, handedOver, refused };
+
+    // Becomes the one instance, or forwards files (absolute paths; a reopen
+    // when empty) to the running one.
+    Claim claim(const QStringList& files);
 
     // A request as sent: a JSON object, {"reopen":true} or {"open":[paths]},
     // so that any character of a path survives.

@@ -37,7 +37,11 @@ int main(int argc, char** argv) {
     const QStringList files = pq::namedFiles(QApplication::arguments());
     // Studio runs stand beside a running meadow and beside each other.
     pq::Instance instance(pq::SaveFile::location().parent_path());
-    if (!pq::studioMode(args) && !instance.claim(files)) return 0;
+    if (!pq::studioMode(args)) {
+        const pq::Instance::Claim claimed = instance.claim(files);
+        if (claimed == pq::Instance::Claim::handedOver) return 0;
+        if (claimed == pq::Instance::Claim::refused) return 1;
+    }
 
     pq::Desktop desktop(args, [](const std::string& mode, const QRectF& frame) {
         return std::make_unique<pq::Studio>(mode, frame);

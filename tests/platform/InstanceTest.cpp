@@ -44,6 +44,7 @@ using Folder = testsupport::TempFolder;
 
 constexpr int handedOver = 1;
 constexpr int ranAlone = 2;
+constexpr int refused = 3;
 constexpr int ranAndHeard = 100;  // plus the number of requests heard
 
 bool become(uid_t user) {
@@ -73,7 +74,9 @@ bool canBecome(uid_t user) {
         heard += static_cast<int>(files.size());
         if (heard == starts - 1) QCoreApplication::quit();
     });
-    if (!instance.claim({QString("/tmp/start %1.pquill").arg(index)})) ::_exit(handedOver);
+    const Instance::Claim claimed = instance.claim({QString("/tmp/start %1.pquill").arg(index)});
+    if (claimed == Instance::Claim::handedOver) ::_exit(handedOver);
+    if (claimed == Instance::Claim::refused) ::_exit(refused);
     if (Instance::address().isEmpty()) {
         QTimer::singleShot(1500, &application, &QCoreApplication::quit);
         application.exec();
@@ -225,6 +228,19 @@ TEST(Instance, AFallbackFolderTakenByAnotherUserDoesNotLetTwoRun) {
     for (int end : ends) running += end == ranAlone ? 1 : 0;
     EXPECT_EQ(running, 1);
     EXPECT_TRUE(fs::is_empty(fallback));  // no socket where another user could reach it
+}
+
+TEST(Instance, WithNoLockAnywhereNoStartRunsAndEachSaysItFailed) {
+    // A link in place of the lock file, and no private runtime folder to lock in.
+    Environment environment(0755);
+    const fs::path fallback = environment.folder.path / ("pebblequill-" + std::to_string(::getuid()));
+    fs::create_directory(fallback);
+    ::chmod(fallback.c_str(), 0777);
+    const fs::path save = environment.folder.path / "data" / "Pebblequill";
+    fs::create_directories(save);
+    fs::create_symlink(environment.folder.path / "nowhere", save / "Meadow.lock");
+    const std::vector<int> ends = startTogether(save, 3);
+    for (int end : ends) EXPECT_EQ(end, refused);
 }
 
 }  // namespace
