@@ -3,9 +3,10 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintDevice>
-#include <QPainterPathStroker>
 
 #include <cmath>
+
+#include "painting/Outlines.h"
 
 namespace pq {
 
@@ -134,11 +135,10 @@ void Context::stroke(const QPainterPath& path) {
     }
     // The outline is made in points, where the stroker's tolerance is meant,
     // and filled in the finer units.
-    QPainterPathStroker stroker(line);
-    const QPainterPath outline = stroker.createStroke(path);
-    if (outline.isEmpty()) return;
+    const QPainterPath region = outline(path, line, fine);
+    if (region.isEmpty()) return;
     FineUnits units(painter_);
-    painter_.fillPath(finer(outline), line.brush());
+    painter_.fillPath(region, line.brush());
 }
 
 void Context::fillRect(const QRectF& rect) { painter_.fillRect(rect, style_.fill); }
