@@ -12,9 +12,11 @@ namespace pq {
 
 namespace {
 
-// Enough for several creatures' strokes; an outline costs its elements.
-constexpr size_t maxOutlines = 2048;
-constexpr size_t maxBytes = 2 << 20;
+// Room for the strokes of several pictures' still parts, while the outlines
+// of moving parts, made anew each frame, pass through. An outline costs its
+// key and its elements twice over: Qt keeps a converted copy of a painted path.
+constexpr size_t maxOutlines = 1024;
+constexpr size_t maxBytes = 1 << 20;
 
 using Key = std::vector<double>;
 
@@ -58,7 +60,7 @@ QPainterPath outline(const QPainterPath& path, const QPen& pen, double unit) {
         if (const QPainterPath* found = s.outlines.find(key)) return *found;
     }
     QPainterPath region = made(path, pen, unit);
-    const size_t bytes = sizeof(double) * key.size() + sizeof(QPainterPath::Element) * size_t(region.elementCount());
+    const size_t bytes = sizeof(double) * key.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
     const std::lock_guard<std::mutex> held(s.lock);
     s.outlines.insert(key, region, bytes);
     return region;
