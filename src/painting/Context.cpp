@@ -162,8 +162,8 @@ QRectF Context::clipBounds() const {
 void Context::gradient(const QPainterPath& path, const QColor& top, const QColor& bottom) {
     const QRectF box = path.controlPointRect();
     if (path.isEmpty() || !(box.width() > 0) || !(box.height() > 0)) return;
-    // The path filled with the ramp: the same pixels as the box filled under
-    // the path's clip, without rasterizing the path twice.
+    // The path filled with the ramp: the box filled under the path's clip,
+    // within edge coverage, for one rasterization of the path instead of two.
     // With y up the rectangle's bottom() is its highest edge.
     const double x = box.center().x() * fine;
     QLinearGradient ramp(QPointF(x, box.bottom() * fine), QPointF(x, box.top() * fine));
