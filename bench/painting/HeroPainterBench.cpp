@@ -1,5 +1,6 @@
-// One hero painting into a layer-sized image at 2 pixels per point, the cost
-// the layer renderer pays each tick for a hero outside its pose cache.
+// One hero painting into a layer-sized image, the cost the layer renderer
+// pays for a hero outside its pose cache, at 1 and 2 pixels per point (the
+// benchmark's argument).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -12,13 +13,14 @@
 namespace {
 
 void paintHero(benchmark::State& state, pq::Species species, pq::Pose pose, int64_t age) {
-    QImage image = pq::blankImage(240, 216);
+    const int ratio = static_cast<int>(state.range(0));
+    QImage image = pq::blankImage(120 * ratio, 108 * ratio);
     double time = 0;
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         pq::Context context(painter, image.height());
-        context.scale(2, 2);
+        context.scale(ratio, ratio);
         context.translate(60, 12);
         pq::HeroPainter hero{.context = context, .species = species, .pose = pose, .time = time, .phase = time * 9,
                              .wings = 1};
@@ -30,14 +32,20 @@ void paintHero(benchmark::State& state, pq::Species species, pq::Pose pose, int6
     }
 }
 
+void adultDragonIdle(benchmark::State& state) { paintHero(state, pq::Species::dragon, pq::Pose::idle, 2); }
 void adultDragonFlying(benchmark::State& state) { paintHero(state, pq::Species::dragon, pq::Pose::fly, 2); }
+void adultFoxEating(benchmark::State& state) { paintHero(state, pq::Species::fox, pq::Pose::eat, 2); }
+void adultDragonDragged(benchmark::State& state) { paintHero(state, pq::Species::dragon, pq::Pose::drag, 2); }
 void babyDragonIdle(benchmark::State& state) { paintHero(state, pq::Species::dragon, pq::Pose::idle, 0); }
 void sheepWalking(benchmark::State& state) { paintHero(state, pq::Species::sheep, pq::Pose::walk, 2); }
 void wolfRunning(benchmark::State& state) { paintHero(state, pq::Species::wolf, pq::Pose::run, 2); }
 
 }  // namespace
 
-BENCHMARK(adultDragonFlying);
-BENCHMARK(babyDragonIdle);
-BENCHMARK(sheepWalking);
-BENCHMARK(wolfRunning);
+BENCHMARK(adultDragonIdle)->Arg(1)->Arg(2);
+BENCHMARK(adultDragonFlying)->Arg(1)->Arg(2);
+BENCHMARK(adultFoxEating)->Arg(1)->Arg(2);
+BENCHMARK(adultDragonDragged)->Arg(1)->Arg(2);
+BENCHMARK(babyDragonIdle)->Arg(1)->Arg(2);
+BENCHMARK(sheepWalking)->Arg(1)->Arg(2);
+BENCHMARK(wolfRunning)->Arg(1)->Arg(2);

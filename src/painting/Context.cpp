@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "painting/Outlines.h"
+
 namespace pq {
 
 QColor colour(int64_t rgb, double alpha) {
@@ -22,10 +24,40 @@ QImage blankImage(int width, int height) {
 
 namespace {
 
-QPainterPath winding(const QPainterPath& path) {
-    QPainterPath copy = path;
+// Qt flattens curves in user space, and a curve under one unit long to a fixed
+// tolerance whatever the scale, so the many small curves of a creature (glints,
+// round joins, short strokes) turned into hundreds of sub-pixel segments each.
+// Paths go to Qt in units this many times finer, under a transform coarser by
+// as much: a power of two, so every device coordinate stays exactly the same
+// and only the flattening follows the scale.
+constexpr double fine = 64;
+
+QPainterPath finer(const QPainterPath& path) {
+    QPainterPath copy = QTransform::fromScale(fine, fine).map(path);
     copy.setFillRule(Qt::WindingFill);
     return copy;
+}
+
+// Puts the painter in the finer units for one call and back again.
+class FineUnits {
+public:
+    explicit FineUnits(QPainter& painter) : painter_(painter), user_(painter.worldTransform()) {
+        painter_.setWorldTransform(QTransform::fromScale(1 / fine, 1 / fine) * user_);
+    }
+    ~FineUnits() { painter_.setWorldTransform(user_); }
+    FineUnits(const FineUnits&) = delete;
+    FineUnits& operator=(const FineUnits&) = delete;
+
+private:
+    QPainter& painter_;
+    const QTransform user_;
+};
+
+// The smallest scale the transform gives any direction's length, or less.
+double leastScale(const QTransform& t) {
+    const double columns = std::min(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22());
+    const double rows = std::min(t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22());
+    return std::sqrt(std::min(columns, rows));
 }
 
 // The device's whole area in the painter's logical (pre-transform) units.
@@ -88,14 +120,33 @@ QPen Context::pen() const {
     return pen;
 }
 
-void Context::fill(const QPainterPath& path) { painter_.fillPath(winding(path), style_.fill); }
+void Context::fill(const QPainterPath& path) {
+    FineUnits units(painter_);
+    painter_.fillPath(finer(path), style_.fill);
+}
 
-void Context::stroke(const QPainterPath& path) { painter_.strokePath(path, pen()); }
+void Context::stroke(const QPainterPath& path) {
+    const QPen line = pen();
+    // Qt draws lines a device pixel wide or less, and dashes, its own way:
+    // those it keeps.
+    if (!style_.dashes.empty() || !(style_.width * leastScale(painter_.deviceTransform()) > 1)) {
+        painter_.strokePath(path, line);
+        return;
+    }
+    // The outline is made in points, where the stroker's tolerance is meant,
+    // and filled in the finer units.
+    const QPainterPath region = outline(path, line, fine);
+    if (region.isEmpty()) return;
+    FineUnits units(painter_);
+    painter_.fillPath(region, line.brush());
+}
 
 void Context::fillRect(const QRectF& rect) { painter_.fillRect(rect, style_.fill); }
 
 void Context::clip(const QPainterPath& path) {
-    painter_.setClipPath(winding(path), painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const Qt::ClipOperation operation = painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip;
+    FineUnits units(painter_);
+    painter_.setClipPath(finer(path), operation);
 }
 
 void Context::clip(const QRectF& rect) {
@@ -111,15 +162,15 @@ QRectF Context::clipBounds() const {
 void Context::gradient(const QPainterPath& path, const QColor& top, const QColor& bottom) {
     const QRectF box = path.controlPointRect();
     if (path.isEmpty() || !(box.width() > 0) || !(box.height() > 0)) return;
-    painter_.save();
-    clip(path);
+    // The path filled with the ramp: the box filled under the path's clip,
+    // within edge coverage, for one rasterization of the path instead of two.
     // With y up the rectangle's bottom() is its highest edge.
-    const double x = box.center().x();
-    QLinearGradient ramp(QPointF(x, box.bottom()), QPointF(x, box.top()));
+    const double x = box.center().x() * fine;
+    QLinearGradient ramp(QPointF(x, box.bottom() * fine), QPointF(x, box.top() * fine));
     ramp.setColorAt(0, top);
     ramp.setColorAt(1, bottom);
-    painter_.fillRect(box, QBrush(ramp));
-    painter_.restore();
+    FineUnits units(painter_);
+    painter_.fillPath(finer(path), QBrush(ramp));
 }
 
 void Context::drawImage(const QRectF& rect, const QImage& image, bool smooth) {
