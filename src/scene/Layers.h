@@ -49,11 +49,11 @@ struct Layer {
     // Where the picture lies, from the frame's bottom-left corner, when it
     // covers only part of the frame (a trimmed pose); empty: the whole frame.
     QRectF inset;
+    uint64_t pass = 0;  // the list's own: the last pass that placed it
 
     QRectF area() const {
         return inset.isEmpty() ? frame : inset.translated(frame.x(), frame.y());
     }
-    uint64_t pass = 0;  // the list's own: the last pass that placed it
 };
 
 class Layers {

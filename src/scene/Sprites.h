@@ -4,10 +4,10 @@
 // with the scene's own routines. The shell runs a pass after every tick and
 // asks `hit` whether the pointer is over the hero; the view composites
 // `layers`. A pass that repaints nothing allocates nothing.
-#include <array>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
