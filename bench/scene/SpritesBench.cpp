@@ -2,7 +2,9 @@
 // panel) costs to show, on the layer path and on the full-frame path side by
 // side: the world steps 0.05 s untimed, then the timed part draws what the
 // view would draw. Every 30 s of play the meadow goes back to the same saved
-// moment. Goal: the layer path at least 10 times cheaper.
+// moment. The layer path shows on a 1x screen pictures of one pixel a point
+// (its own density) and of two. Goal: the layer path at least 10 times
+// cheaper.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -53,7 +55,8 @@ struct Meadow {
 void LayerPath(benchmark::State& state) {
     application();
     Meadow meadow;
-    Sprites sprites;
+    const int density = static_cast<int>(state.range(0));
+    Sprites sprites(density);
     const QRectF bounds(0, 0, width, panel);
     // Fill the caches once, as a meadow that has run a while has them.
     for (int i = 0; i < ticksPerRound; ++i) {
@@ -92,7 +95,7 @@ void FullFramePath(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LayerPath)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
+BENCHMARK(LayerPath)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
 BENCHMARK(FullFramePath)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->Iterations(3 * ticksPerRound);
 
 }  // namespace

@@ -126,7 +126,7 @@ void Desktop::makePanel() {
     auto* layout = new QVBoxLayout(panel_.get());  // the view follows the panel's size
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    sprites_ = std::make_unique<Sprites>();
+    sprites_ = std::make_unique<Sprites>(Sprites::densityFor(view_->devicePixelRatioF()));
     if (onX11() && !compositing())
         std::fprintf(stderr, "pebblequill: no compositing manager is running, so the meadow's "
                              "transparent parts show black\n");

@@ -10,6 +10,7 @@ namespace pq {
 
 void Desktop::updateSprites() {
     if (!view_ || !scene_ || !w_ || !sprites_) return;
+    sprites_->setDensity(Sprites::densityFor(view_->devicePixelRatioF()));
     sprites_->update(*scene_, canvas(), QRectF(0, 0, view_->width(), view_->height()));
     const QRegion dirty = sprites_->layers.takeDirty(view_->height());
     if (!dirty.isEmpty()) view_->update(dirty);

@@ -15,6 +15,7 @@ QRectF down(const QRectF& frame, double viewHeight) {
 Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double mirror) {
     auto [it, fresh] = layers_.try_emplace(key);
     Layer& layer = it->second;
+    layer.pass = pass_;
     if (fresh) {
         layer.frame = frame;
         layer.z = z;
@@ -33,20 +34,20 @@ Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double 
     return layer;
 }
 
-void Layers::show(Layer& layer, const QImage& image, bool smooth, const QRectF& inset) {
-    if (!layer.contents.isNull() && layer.contents.cacheKey() == image.cacheKey() && layer.smooth == smooth &&
+void Layers::show(Layer& layer, const QImage& image, int density, const QRectF& inset) {
+    if (!layer.contents.isNull() && layer.contents.cacheKey() == image.cacheKey() && layer.density == density &&
         layer.inset == inset)
         return;
     layer.contents = image;
-    layer.smooth = smooth;
+    layer.density = density;
     layer.inset = inset;
     dirty(layer.frame);
 }
 
-std::vector<LayerKey> Layers::keep(const std::set<LayerKey>& seen) {
+std::vector<LayerKey> Layers::sweep() {
     std::vector<LayerKey> gone;
     for (auto it = layers_.begin(); it != layers_.end();) {
-        if (seen.contains(it->first)) {
+        if (it->second.pass == pass_) {
             ++it;
             continue;
         }
@@ -54,6 +55,7 @@ std::vector<LayerKey> Layers::keep(const std::set<LayerKey>& seen) {
         gone.push_back(it->first);
         it = layers_.erase(it);
     }
+    ++pass_;
     return gone;
 }
 
@@ -91,8 +93,8 @@ QRegion Layers::takeDirty(double viewHeight) {
 
 void Layers::composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const {
     if (!shown_) return;
-    std::vector<const Layer*> order;
-    order.reserve(layers_.size());
+    std::vector<const Layer*>& order = order_;
+    order.clear();
     for (const auto& [key, layer] : layers_) {
         if (layer.contents.isNull() || !region.intersects(down(layer.frame, viewHeight).toAlignedRect()))
             continue;
@@ -117,7 +119,7 @@ void Layers::composite(QPainter& painter, double viewHeight, const QRegion& regi
 
 void Layers::draw(QPainter& painter, const Layer& layer, double viewHeight, double pixelRatio) {
     const QRectF target = down(layer.area(), viewHeight);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, layer.smooth && pixelRatio < 2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, layer.density > 1 && pixelRatio < layer.density);
     if (layer.mirror != 1) {
         painter.save();
         const double cx = down(layer.frame, viewHeight).center().x();

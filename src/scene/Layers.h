@@ -10,7 +10,6 @@
 #include <compare>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace pq {
@@ -46,10 +45,11 @@ struct Layer {
     uint64_t created = 0;  // equal z stacks in creation order
     double mirror = 1;     // horizontal scale about the frame's centre
     QImage contents;       // shared; none until the first picture
-    bool smooth = false;   // painted at 2 pixels a point
+    int density = 1;       // the picture's pixels a point; 1 for pixel art
     // Where the picture lies, from the frame's bottom-left corner, when it
     // covers only part of the frame (a trimmed pose); empty: the whole frame.
     QRectF inset;
+    uint64_t pass = 0;  // the list's own: the last pass that placed it
 
     QRectF area() const {
         return inset.isEmpty() ? frame : inset.translated(frame.x(), frame.y());
@@ -62,9 +62,9 @@ public:
     // and mirror are written and dirtied only when they differ.
     Layer& place(const LayerKey& key, const QRectF& frame, double z, double mirror = 1);
     // Sets the picture unless it is the very image already shown.
-    void show(Layer& layer, const QImage& image, bool smooth, const QRectF& inset = {});
-    // Drops every layer whose key is not in the set; answers the dropped keys.
-    std::vector<LayerKey> keep(const std::set<LayerKey>& seen);
+    void show(Layer& layer, const QImage& image, int density, const QRectF& inset = {});
+    // Ends a pass: drops every layer it did not place and answers their keys.
+    std::vector<LayerKey> sweep();
 
     const Layer* find(const LayerKey& key) const;
     size_t size() const { return layers_.size(); }
@@ -81,8 +81,8 @@ public:
     void markAll() { whole_ = true; }
 
     // Draws the layers that meet the region, in stacking order, into a
-    // painter whose device is the view (y down, points). Layers painted at
-    // two pixels a point are smoothed below that density; pixel art never.
+    // painter whose device is the view (y down, points). Vector pictures
+    // are smoothed on a screen of fewer pixels a point; pixel art never.
     void composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const;
 
 private:
@@ -95,6 +95,8 @@ private:
 
     std::map<LayerKey, Layer> layers_;
     uint64_t next_ = 0;
+    uint64_t pass_ = 1;
+    mutable std::vector<const Layer*> order_;  // kept for its capacity
     bool shown_ = true;
     bool whole_ = false;
     QRectF bounds_;

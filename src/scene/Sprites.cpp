@@ -32,6 +32,20 @@ int64_t bits(double v) { return std::bit_cast<int64_t>(v == 0 ? 0.0 : v); }
 
 }  // namespace
 
+int Sprites::densityFor(double devicePixelRatio) {
+    // Beyond any screen: a broken ratio must not ask for huge pictures.
+    constexpr double densest = 8;
+    if (!(devicePixelRatio > 1)) return 1;  // NaN too
+    return static_cast<int>(std::ceil(std::min(devicePixelRatio, densest)));
+}
+
+void Sprites::setDensity(int density) {
+    if (density == density_) return;
+    density_ = density;
+    poses_.clear();
+    stamps_.clear();
+}
+
 void Sprites::update(const Scene& scene, bool canvas, const QRectF& bounds) {
     drawn_ = 0;
     if (!scene.w) return;
@@ -49,7 +63,6 @@ void Sprites::update(const Scene& scene, bool canvas, const QRectF& bounds) {
         layers.markAll();  // the view drops the last full frame
     }
     layers.setBounds(bounds);
-    seen_.clear();
 
     const World& world = *scene.w;
     ledges(scene);
@@ -64,31 +77,34 @@ void Sprites::update(const Scene& scene, bool canvas, const QRectF& bounds) {
     }
     sparks(scene);
 
-    for (const LayerKey& key : layers.keep(seen_)) stamps_.erase(key);
+    for (const LayerKey& key : layers.sweep()) stamps_.erase(key);
 }
 
 Layer& Sprites::place(const LayerKey& key, const QRectF& frame, double z, double mirror) {
-    seen_.insert(key);
     return layers.place(key, frame, z, mirror);
 }
 
-void Sprites::painted(const LayerKey& key, const QRectF& frame, double z, std::optional<Stamp> stamp,
-                      double pixelsPerPoint, const Paint& paint) {
+Layer* Sprites::stale(const LayerKey& key, const QRectF& frame, double z, const std::optional<Stamp>& stamp) {
     Layer& layer = place(key, frame, z);
     if (stamp) {
         auto found = stamps_.find(key);
-        if (found != stamps_.end() && found->second == *stamp) return;
+        if (found != stamps_.end() && found->second == *stamp) return nullptr;
     } else {
         stamps_.erase(key);
     }
+    return &layer;
+}
+
+void Sprites::repaint(Layer& layer, const LayerKey& key, std::optional<Stamp> stamp, const QRectF& frame,
+                      int pixelsPerPoint, const Paint& paint) {
     // The stamp is kept only with its picture, so a failed one is tried again.
     if (std::optional<QImage> image = picture(frame, pixelsPerPoint, paint)) {
-        layers.show(layer, *image, pixelsPerPoint > 1);
+        layers.show(layer, *image, pixelsPerPoint);
         if (stamp) stamps_[key] = std::move(*stamp);
     }
 }
 
-std::optional<QImage> Sprites::picture(const QRectF& frame, double s, const Paint& paint) {
+std::optional<QImage> Sprites::picture(const QRectF& frame, int s, const Paint& paint) {
     const double w = std::ceil(frame.width() * s);
     const double h = std::ceil(frame.height() * s);
     if (!(w <= largestSide && h <= largestSide)) return std::nullopt;  // NaN too
@@ -109,7 +125,7 @@ void Sprites::ledges(const Scene& scene) {
     const World& world = *scene.w;
     for (const LedgePtr& ledge : world.ledges) {
         Layer& layer = place({Kind::ledge, ledge->id, 0}, QRectF(ledge->x, ledge->y - 40, ledge->end - ledge->x, 60), 0);
-        if (std::optional<QImage> tile = scene.landscape.tile(*ledge, world.now)) layers.show(layer, *tile, false);
+        if (std::optional<QImage> tile = scene.landscape.tile(*ledge, world.now)) layers.show(layer, *tile, 1);
         if (!ledge->rock) butterflies(scene, *ledge);
     }
 }
@@ -135,7 +151,7 @@ void Sprites::butterflies(const Scene& scene, const Ledge& ledge) {
         if (auto found = stamps_.find(key); found != stamps_.end() && found->second == stamp) continue;
         const QImage* image = shape(number, frame, [&](Context& ctx) { scene.butterflies(ctx, ledge); });
         if (!image) continue;
-        layers.show(layer, *image, false);
+        layers.show(layer, *image, 1);
         stamps_[key] = stamp;
     }
 }
@@ -157,13 +173,13 @@ void Sprites::brood(const Scene& scene) {
         const QRectF frame(egg->x - 60, egg->y - 18, 120, 92);
         const LayerKey key{Kind::egg, 0, 0};
         if (egg->place() == Egg::Place::held) {
-            painted(key, frame, 8, std::nullopt, 2, [&](Context& ctx) {
+            painted(key, frame, 8, std::nullopt, density_, [&](Context& ctx) {
                 ctx.translate(egg->x, egg->y);
                 scene.handEgg(ctx, *egg);
             });
         } else {
             const int64_t wool = egg->place() == Egg::Place::nest && brood.nest ? brood.nest->wool : 0;
-            painted(key, frame, 3.5, Stamp{{wool}, {}}, 2, [&](Context& ctx) {
+            painted(key, frame, 3.5, Stamp{{wool}, {}}, density_, [&](Context& ctx) {
                 ctx.translate(egg->x, egg->y);
                 scene.stillEgg(ctx, *egg, wool);
             });
@@ -173,7 +189,7 @@ void Sprites::brood(const Scene& scene) {
     if (brood.fragments > 0) {
         const double fade = std::min(brood.fragments, 1.0);
         painted({Kind::shell, 0, 0}, QRectF(brood.brokenX - 58, brood.brokenY - 6, 116, 46), 1.9,
-                Stamp{{toInt(fade * 12)}, {}}, 2, [&](Context& ctx) {
+                Stamp{{toInt(fade * 12)}, {}}, density_, [&](Context& ctx) {
                     ctx.translate(brood.brokenX, brood.brokenY);
                     ctx.setAlpha(fade);
                     roundEnds(ctx);
@@ -184,7 +200,7 @@ void Sprites::brood(const Scene& scene) {
 
 void Sprites::nest(const Scene& scene, LayerKey::Kind kind, const Nest& nest) {
     // The raw counts: a save file's 40 pieces must not look like 4.
-    painted({kind, 0, 0}, QRectF(nest.x - 60, nest.y - 8, 120, 52), 1.8, Stamp{{nest.pieces, nest.wool}, {}}, 2,
+    painted({kind, 0, 0}, QRectF(nest.x - 60, nest.y - 8, 120, 52), 1.8, Stamp{{nest.pieces, nest.wool}, {}}, density_,
             [&](Context& ctx) {
                 ctx.translate(nest.x, nest.y);
                 roundEnds(ctx);
@@ -195,7 +211,8 @@ void Sprites::nest(const Scene& scene, LayerKey::Kind kind, const Nest& nest) {
 
 void Sprites::scenery(const Scene& scene) {
     const World& world = *scene.w;
-    std::vector<QRectF> patches;
+    std::vector<QRectF>& patches = patches_;
+    patches.clear();
     for (const Talents::Rect& r : world.talents->sceneryBounds()) {
         const QRectF box(r.x, r.y, r.width, r.height);
         auto into = std::find_if(patches.begin(), patches.end(), [&](const QRectF& p) { return meets(p, box); });
@@ -208,7 +225,7 @@ void Sprites::scenery(const Scene& scene) {
     for (size_t k = 0; k < patches.size(); ++k) {
         const QRectF frame = patches[k];
         painted({Kind::scenery, 0, static_cast<int64_t>(k)}, frame, 1.6,
-                Stamp{{eighth, bits(frame.width()), bits(frame.height())}, {}}, 2, [&](Context& ctx) {
+                Stamp{{eighth, bits(frame.width()), bits(frame.height())}, {}}, density_, [&](Context& ctx) {
                     ctx.clip(frame);
                     scene.scenery(ctx);
                 });
@@ -243,7 +260,7 @@ void Sprites::animal(const Scene& scene, const Animal& animal) {
     stamps_.erase(key);
     if (std::optional<QImage> image =
             FaunaArt::picture(animal.species, animal.pose, world.now, animal.phase, animal.id))
-        layers.show(layer, *image, false);
+        layers.show(layer, *image, 1);
 
     if (!animal.landed) return;
     const double h = animal.species == Species::rabbit ? 11.7 : 17.1;
@@ -256,7 +273,7 @@ void Sprites::animal(const Scene& scene, const Animal& animal) {
     const QImage* image =
         shape(shadowShape, box, [&](Context& ctx) { ellipse(ctx, box, colour(0x213334, 0.28)); });
     if (!image) return;
-    layers.show(under, *image, false);
+    layers.show(under, *image, 1);
     stamps_[shadow] = stamp;
 }
 
@@ -267,7 +284,7 @@ void Sprites::sparks(const Scene& scene) {
         const double w = spark.style == Spark::Style::shock ? 180 : 32;
         const bool glyph = spark.style == Spark::Style::heart || spark.style == Spark::Style::alert;
         painted({Kind::spark, 0, static_cast<int64_t>(j)}, QRectF(spark.x - w / 2, spark.y - 16, w, 32), 6,
-                std::nullopt, glyph ? 2 : 1, [&](Context& ctx) {
+                std::nullopt, glyph ? density_ : 1, [&](Context& ctx) {
                     ctx.translate(spark.x, spark.y);
                     scene.particle(ctx, spark);
                 });

@@ -3,15 +3,15 @@
 // world and repaints a layer's picture only when what it shows changed,
 // with the scene's own routines. The shell runs a pass after every tick and
 // asks `hit` whether the pointer is over the hero; the view composites
-// `layers`.
+// `layers`. A pass that repaints nothing allocates nothing.
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,14 +29,23 @@ class Scene;
 
 class Sprites {
 public:
+    // Vector pictures are painted at density pixels a point.
+    explicit Sprites(int density) : density_(density) {}
+    // The density for a screen: its pixel ratio rounded up, at least 1.
+    static int densityFor(double devicePixelRatio);
+    int density() const { return density_; }
+    // A new density repaints every picture at the next pass.
+    void setDensity(int density);
+
     // The hero's pose images: bounded by their bytes, never by their count.
     static constexpr size_t poseBytes = 20'971'520;
     // The number of shared shape images: butterflies 0 to 3, the shadow 8.
     static constexpr int shadowShape = 8;
 
     // What a layer's picture was made from; equal stamps, equal pictures.
+    // Unused values stay 0.
     struct Stamp {
-        std::vector<int64_t> values;
+        std::array<int64_t, 7> values{};
         std::string text;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
@@ -84,16 +93,25 @@ private:
         QImage image;
         QRectF frame;
         QRectF inset;  // where a trimmed image lies in the frame
+        int density = 1;
+        bool mirrored = false;
     };
     using Paint = std::function<void(Context&)>;
 
     Layer& place(const LayerKey& key, const QRectF& frame, double z, double mirror = 1);
     // Places a painted thing: repainted when its stamp differs, or on every
-    // pass without one.
+    // pass without one. The drawing becomes a Paint only when it paints.
+    template <typename Draw>
     void painted(const LayerKey& key, const QRectF& frame, double z, std::optional<Stamp> stamp,
-                 double pixelsPerPoint, const Paint& paint);
+                 int pixelsPerPoint, const Draw& draw) {
+        if (Layer* layer = stale(key, frame, z, stamp)) repaint(*layer, key, std::move(stamp), frame, pixelsPerPoint, draw);
+    }
+    // The placed layer when its picture must be painted; none while its stamp holds.
+    Layer* stale(const LayerKey& key, const QRectF& frame, double z, const std::optional<Stamp>& stamp);
+    void repaint(Layer& layer, const LayerKey& key, std::optional<Stamp> stamp, const QRectF& frame,
+                 int pixelsPerPoint, const Paint& paint);
     // A picture of the frame at the density, drawn in view points.
-    std::optional<QImage> picture(const QRectF& frame, double pixelsPerPoint, const Paint& paint);
+    std::optional<QImage> picture(const QRectF& frame, int pixelsPerPoint, const Paint& paint);
 
     void ledges(const Scene& scene);
     void butterflies(const Scene& scene, const Ledge& ledge);
@@ -107,9 +125,10 @@ private:
     void sparks(const Scene& scene);
     const QImage* shape(int number, const QRectF& frame, const Paint& paint);
 
+    int density_;
     std::map<int, QImage> shapes_;
-    std::set<LayerKey> seen_;
     std::map<LayerKey, Stamp> stamps_;
+    std::vector<QRectF> patches_;  // the scenery's, kept for their capacity
     bool active_ = false;
     Cache<PoseKey, Trimmed> poses_{SIZE_MAX, poseBytes};
     std::optional<Body> body_;

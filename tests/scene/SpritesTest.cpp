@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,7 @@
 #include "scene/Sprites.h"
 #include "simulation/Brood.h"
 #include "simulation/Talents.h"
+#include "Allocations.h"
 #include "TestApplication.h"
 
 namespace pq {
@@ -25,7 +27,7 @@ struct Layered : ::testing::Test {
     static constexpr double W = 400, H = 300;
     WorldPtr world = std::make_shared<World>(W, H, 7, false);
     Scene scene{world};
-    Sprites sprites;
+    Sprites sprites{2};
 
     // Bare ground: no butterflies unless a test grows the grass.
     void SetUp() override { world->ground()->growth.assign(world->ground()->growth.size(), 0); }
@@ -60,8 +62,8 @@ struct Layered : ::testing::Test {
         return sprites.layers.find({kind, id, index}) != nullptr;
     }
 
-    // Both paths at two pixels a point, so the layers painted at that
-    // density land pixel for pixel and pixel art is only magnified.
+    // Both paths at the renderer's density, so that its vector layers land
+    // pixel for pixel and pixel art is only magnified.
     QImage fullFrame(int ratio = 2) const {
         QImage image(ratio * W, ratio * H, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -82,9 +84,12 @@ struct Layered : ::testing::Test {
     }
 };
 
-// Pixels (of the 2x images) that differ by more than rounding, outside
-// the bands where the paths are meant to differ (y-up points).
-int differences(const QImage& a, const QImage& b, const std::vector<QRectF>& allowed = {}) {
+// Pixels that differ by more than rounding, outside the bands where the
+// paths are meant to differ (y-up points).
+// A mirrored shape rounds its antialiased edges its own way: a few steps more.
+constexpr int mirroredRounding = 8;
+
+int differences(const QImage& a, const QImage& b, const std::vector<QRectF>& allowed = {}, int rounding = 2) {
     int n = 0;
     const double r = a.devicePixelRatio();
     for (int y = 0; y < a.height(); ++y)
@@ -95,12 +100,23 @@ int differences(const QImage& a, const QImage& b, const std::vector<QRectF>& all
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                                     std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            n += d > 2;
+            n += d > rounding;
         }
     return n;
 }
 
-TEST_F(Layered, TheLayersCompositeTheSamePictureAsTheFullFrame) {
+// The renderer at the density of a 2x screen and of a 1x one.
+struct LayeredAt : Layered, ::testing::WithParamInterface<int> {
+    void SetUp() override {
+        Layered::SetUp();
+        sprites.setDensity(GetParam());
+    }
+    int density() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Densities, LayeredAt, ::testing::Values(2, 1));
+
+TEST_P(LayeredAt, TheLayersCompositeTheSamePictureAsTheFullFrame) {
     world->ground()->growth.assign(world->ground()->growth.size(), 1);
     world->now = 2.5;  // the idle hero's cached frame 32 is sampled at 2.5 s
     auto rabbit = animal(Species::rabbit, 60);
@@ -116,17 +132,26 @@ TEST_F(Layered, TheLayersCompositeTheSamePictureAsTheFullFrame) {
     // The layer shadows are one stretched ellipse of their own width; a leaf's
     // layer has one pixel a point, so its edges are magnified.
     const std::vector<QRectF> shadows{QRectF(40, 18, 40, 12), QRectF(310, 18, 40, 12), QRectF(184, 184, 32, 32)};
+    const int d = density();
 
-    EXPECT_EQ(differences(fullFrame(), layered(), shadows), 0);
+    EXPECT_EQ(differences(fullFrame(d), layered(d), shadows), 0);
 
-    auto hero = animal(Species::dragon, 260.5, true);
+    // Half a point on a 2x screen, a whole one on a 1x screen.
+    auto hero = animal(Species::dragon, std::round(260.3 * d) / d, true);
     world->meat.clear();
-    EXPECT_EQ(differences(fullFrame(), layered(), shadows), 0) << "idle hero";
+    EXPECT_EQ(differences(fullFrame(d), layered(d), shadows), 0) << "idle hero";
+
+    // Facing left, the layer mirrors the picture that faces right.
+    hero->face = -1;
+    EXPECT_EQ(differences(fullFrame(d), layered(d), shadows, mirroredRounding), 0) << "idle hero facing left";
+    EXPECT_EQ(at(Kind::animal, hero->id).mirror, -1);
 
     hero->pose = Pose::walk;
     hero->phase = std::numbers::pi / 2;  // gait frame 5, sampled at 0.25 s
     world->now = 0.25;
-    EXPECT_EQ(differences(fullFrame(), layered(), shadows), 0) << "walking hero";
+    EXPECT_EQ(differences(fullFrame(d), layered(d), shadows, mirroredRounding), 0) << "walking hero facing left";
+    hero->face = 1;
+    EXPECT_EQ(differences(fullFrame(d), layered(d), shadows), 0) << "walking hero";
 }
 
 TEST_F(Layered, AStunnedAnimalIsPaintedWithItsOwnShadowAndClippedToItsLayer) {
@@ -178,11 +203,11 @@ TEST_F(Layered, KeysFramesAndStackingOfEachThing) {
     EXPECT_EQ(at(Kind::egg).z, 3.5);
     EXPECT_EQ(at(Kind::shell).frame, QRectF(22, 24, 116, 46));
     EXPECT_EQ(at(Kind::shell).z, 1.9);
-    EXPECT_EQ(sprites.stamps().at({Kind::shell, 0, 0}).values, std::vector<int64_t>{6});
+    EXPECT_EQ(sprites.stamps().at({Kind::shell, 0, 0}).values, (std::array<int64_t, 7>{6}));
     EXPECT_EQ(at(Kind::spark, 0, 0).frame, QRectF(-80, 34, 180, 32));
-    EXPECT_FALSE(at(Kind::spark, 0, 0).smooth);
+    EXPECT_EQ(at(Kind::spark, 0, 0).density, 1);
     EXPECT_EQ(at(Kind::spark, 0, 1).frame, QRectF(14, 44, 32, 32));
-    EXPECT_TRUE(at(Kind::spark, 0, 1).smooth) << "hearts are painted at 2 pixels a point";
+    EXPECT_EQ(at(Kind::spark, 0, 1).density, 2) << "hearts are painted at the renderer's density";
     EXPECT_EQ(at(Kind::spark, 0, 1).contents.width(), 64);
 
     // The held egg rises above everything and is painted every pass.
@@ -352,13 +377,24 @@ TEST_F(Layered, TheIdleHeroRepaintsNothingInItsSecondCycle) {
     EXPECT_EQ(at(Kind::animal, hero->id).contents.cacheKey(), before.cacheKey());
     EXPECT_EQ(at(Kind::animal, hero->id).frame, QRectF(140.5, 12, 120, 108));
 
-    // Turning needs new images; turning back reuses the first ones.
+    // Turning shows the same images mirrored; the turn itself repaints the frame.
+    sprites.layers.takeDirty(H);
     hero->face = -1;
     pass();
-    EXPECT_EQ(sprites.drawn(), 1);
+    EXPECT_EQ(sprites.drawn(), 0);
+    EXPECT_EQ(at(Kind::animal, hero->id).contents.cacheKey(), before.cacheKey());
+    EXPECT_EQ(at(Kind::animal, hero->id).mirror, -1);
+    EXPECT_FALSE(sprites.layers.takeDirty(H).isEmpty());
     hero->face = 1;
     pass();
     EXPECT_EQ(sprites.drawn(), 0);
+    EXPECT_EQ(at(Kind::animal, hero->id).mirror, 1);
+    // A facing read from a save file that is neither has pictures of its own.
+    hero->face = 0.5;
+    pass();
+    EXPECT_EQ(sprites.drawn(), 1);
+    EXPECT_EQ(at(Kind::animal, hero->id).mirror, 1);
+    hero->face = 1;
 
     // Flying is painted every pass; landing idle finds the cache again.
     hero->pose = Pose::fly;
@@ -424,7 +460,7 @@ TEST_F(Layered, FrameIndicesOfTheCachedPoses) {
     EXPECT_DOUBLE_EQ(Sprites::sampleTime(Pose::walk, 5), 0.25);
 }
 
-TEST_F(Layered, TheHitTestReadsTheHerosPixels) {
+TEST_P(LayeredAt, TheHitTestReadsTheHerosPixels) {
     EXPECT_EQ(sprites.hit(QPointF(200, 40)), std::nullopt) << "no hero yet";
     auto hero = animal(Species::dragon, 200, true);
     pass();
@@ -435,10 +471,90 @@ TEST_F(Layered, TheHitTestReadsTheHerosPixels) {
     EXPECT_EQ(sprites.hit(QPointF(frame.left() - 0.01, 45)), false);
     EXPECT_EQ(sprites.hit(QPointF(200, frame.bottom())), false);
 
-    // A point one point inside the left edge reads column 2.
-    QImage probe = at(Kind::animal, hero->id).contents;
-    const int row = probe.height() - static_cast<int>((45 - frame.y()) * 2) - 1;
-    EXPECT_EQ(sprites.hit(QPointF(frame.left() + 1, 45)), qAlpha(probe.pixel(2, row)) > 115);
+    // The test reads the picture the full frame shows, the hero alone on a
+    // clear meadow, at every pixel of its frame, facing either way.
+    world->ledges.clear();
+    const int d = density();
+    for (const double face : {1.0, -1.0}) {
+        hero->face = face;
+        pass();
+        const QImage full = fullFrame(d);
+        int hits = 0, wrong = 0;
+        for (double y = frame.top() + 0.5 / d; y < frame.bottom(); y += 1.0 / d)
+            for (double x = frame.left() + 0.5 / d; x < frame.right(); x += 1.0 / d) {
+                const bool solid = qAlpha(full.pixel(static_cast<int>(x * d), static_cast<int>((H - y) * d))) > 115;
+                hits += solid;
+                wrong += sprites.hit(QPointF(x, y)) != solid;
+            }
+        EXPECT_GT(hits, 100) << face;
+        // Antialiased edges may round across the threshold.
+        EXPECT_LT(wrong, hits / 50) << face;
+    }
+}
+
+TEST_F(Layered, TheDensityFollowsTheScreen) {
+    struct Case {
+        double ratio;
+        int density;
+    };
+    for (const Case& c : {Case{1, 1}, Case{0.5, 1}, Case{1.25, 2}, Case{2, 2}, Case{2.5, 3}, Case{NAN, 1},
+                          Case{-2, 1}, Case{INFINITY, 8}})
+        EXPECT_EQ(Sprites::densityFor(c.ratio), c.density) << c.ratio;
+
+    // A new density paints every vector picture again at it.
+    auto hero = animal(Species::dragon, 200, true);
+    nest(100, 2, 0);
+    pass();
+    const int wide = at(Kind::nest).contents.width();
+    sprites.setDensity(1);
+    pass();
+    EXPECT_EQ(sprites.drawn(), 2);
+    EXPECT_EQ(at(Kind::nest).contents.width(), wide / 2);
+    EXPECT_EQ(at(Kind::nest).density, 1);
+    EXPECT_EQ(at(Kind::animal, hero->id).density, 1);
+    EXPECT_EQ(sprites.cachedPoses(), 1u) << "the poses at the old density are gone";
+}
+
+TEST_F(Layered, ACalmPassAllocatesNothing) {
+    world->ground()->growth.assign(world->ground()->growth.size(), 1);  // butterflies
+    auto hero = animal(Species::dragon, 200, true);
+    auto deer = animal(Species::deer, 100);
+    deer->pose = Pose::walk;
+    nest(300, 3, 2);
+    world->brood->egg = std::make_shared<Egg>(300, world->brood->nest->seat(), 0, std::nullopt, Egg::Place::nest);
+    auto meat = std::make_shared<Food>(++world->count, 250, 24);
+    meat->life = 5;
+    world->meat.push_back(meat);
+    const auto tick = [&](int i) {
+        world->now = i * 0.05;
+        deer->x = 100 + i % 40;
+        deer->phase = i * 0.3;
+        hero->face = i % 50 < 25 ? 1 : -1;
+    };
+    for (int i = 0; i < 2 * 113; ++i) {  // the poses of both facings cached
+        tick(i);
+        pass();
+        sprites.layers.takeDirty(H);
+    }
+    // The swaying grass repaints its tile now and then; every other pass
+    // only places and shows what is ready.
+    int calm = 0;
+    for (int i = 2 * 113; i < 3 * 113; ++i) {
+        tick(i);
+        const qint64 tile = at(Kind::ledge).contents.cacheKey();
+        int64_t allocations = 0;
+        {
+            test::Allocations counted;
+            pass();
+            allocations = counted.count();
+        }
+        EXPECT_EQ(sprites.drawn(), 0) << i;
+        sprites.layers.takeDirty(H);
+        if (at(Kind::ledge).contents.cacheKey() != tile) continue;
+        ++calm;
+        EXPECT_EQ(allocations, 0) << i;
+    }
+    EXPECT_GT(calm, 80);
 }
 
 }  // namespace
