@@ -8,6 +8,7 @@
 
 #include "painting/Context.h"
 #include "painting/HeroPainter.h"
+#include "painting/Outlines.h"
 #include "painting/Palette.h"
 
 namespace {
@@ -16,10 +17,12 @@ void paintHero(benchmark::State& state, pq::Species species, pq::Pose pose, int6
     const int ratio = static_cast<int>(state.range(0));
     QImage image = pq::blankImage(120 * ratio, 108 * ratio);
     double time = 0;
+    pq::Outlines outlines;  // as the layer renderer keeps them
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         pq::Context context(painter, image.height());
+        context.useOutlines(&outlines);
         context.scale(ratio, ratio);
         context.translate(60, 12);
         pq::HeroPainter hero{.context = context, .species = species, .pose = pose, .time = time, .phase = time * 9,

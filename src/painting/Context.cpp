@@ -135,7 +135,7 @@ void Context::stroke(const QPainterPath& path) {
     }
     // The outline is made in points, where the stroker's tolerance is meant,
     // and filled in the finer units.
-    const QPainterPath region = outline(path, line, fine);
+    const QPainterPath region = outlines_ ? outlines_->find(path, line, fine) : outline(path, line, fine);
     if (region.isEmpty()) return;
     FineUnits units(painter_);
     painter_.fillPath(region, line.brush());
@@ -216,6 +216,7 @@ void Context::layer(const std::function<void(Context&)>& draw, std::optional<QRe
         inner.setWorldTransform(painter_.worldTransform() *
                                 QTransform::fromTranslate(-pixels.x() / ratio, -pixels.y() / ratio));
         Context context(inner, Adopt{});
+        context.outlines_ = outlines_;
         context.style_ = style_;
         draw(context);
     }

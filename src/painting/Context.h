@@ -18,6 +18,8 @@
 
 namespace pq {
 
+class Outlines;
+
 // A 0xRRGGBB colour, each byte over 255, at the given alpha.
 QColor colour(int64_t rgb, double alpha = 1);
 
@@ -45,6 +47,9 @@ public:
     Context& operator=(const Context&) = delete;
 
     QPainter& painter() { return painter_; }
+    // Strokes are outlined through the cache from now on; the owner keeps it
+    // alive while the context draws.
+    void useOutlines(Outlines* outlines) { outlines_ = outlines; }
     const Style& style() const { return style_; }
 
     void save();
@@ -107,6 +112,7 @@ private:
     QPen pen() const;
 
     QPainter& painter_;
+    Outlines* outlines_ = nullptr;
     Style style_;
     std::vector<Style> saved_;
 };

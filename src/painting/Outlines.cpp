@@ -3,7 +3,6 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
-#include <mutex>
 #include <vector>
 
 #include "painting/Cache.h"
@@ -18,12 +17,10 @@ namespace {
 constexpr size_t maxOutlines = 1024;
 constexpr size_t maxBytes = 1 << 20;
 
-using Key = std::vector<double>;
-
 // The pen and every element of the path (QPainterPath refuses numbers that
 // are not finite, so keys always order).
-Key keyOf(const QPainterPath& path, const QPen& pen, double unit) {
-    Key key;
+std::vector<double> keyOf(const QPainterPath& path, const QPen& pen, double unit) {
+    std::vector<double> key;
     key.reserve(5 + 3 * static_cast<size_t>(path.elementCount()));
     key.insert(key.end(), {pen.widthF(), double(pen.capStyle()), double(pen.joinStyle()), pen.miterLimit(), unit});
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -33,36 +30,27 @@ Key keyOf(const QPainterPath& path, const QPen& pen, double unit) {
     return key;
 }
 
-QPainterPath made(const QPainterPath& path, const QPen& pen, double unit) {
+}  // namespace
+
+QPainterPath outline(const QPainterPath& path, const QPen& pen, double unit) {
     const QPainterPathStroker stroker(pen);
     QPainterPath region = QTransform::fromScale(unit, unit).map(stroker.createStroke(path));
     region.setFillRule(Qt::WindingFill);
     return region;
 }
 
-struct Store {
-    std::mutex lock;
-    Cache<Key, QPainterPath> outlines{maxOutlines, maxBytes};
-};
+Outlines::Outlines() : outlines_(maxOutlines, maxBytes) {}
 
-Store& store() {
-    static Store shared;
-    return shared;
-}
-
-}  // namespace
-
-QPainterPath outline(const QPainterPath& path, const QPen& pen, double unit) {
+QPainterPath Outlines::find(const QPainterPath& path, const QPen& pen, double unit) {
     const Key key = keyOf(path, pen, unit);
-    Store& s = store();
     {
-        const std::lock_guard<std::mutex> held(s.lock);
-        if (const QPainterPath* found = s.outlines.find(key)) return *found;
+        const std::lock_guard<std::mutex> held(lock_);
+        if (const QPainterPath* found = outlines_.find(key)) return *found;
     }
-    QPainterPath region = made(path, pen, unit);
+    QPainterPath region = outline(path, pen, unit);
     const size_t bytes = sizeof(double) * key.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
-    const std::lock_guard<std::mutex> held(s.lock);
-    s.outlines.insert(key, region, bytes);
+    const std::lock_guard<std::mutex> held(lock_);
+    outlines_.insert(key, region, bytes);
     return region;
 }
 

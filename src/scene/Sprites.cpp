@@ -114,6 +114,7 @@ std::optional<QImage> Sprites::picture(const QRectF& frame, int s, const Paint& 
         QPainter painter(&image);
         painter.scale(s, s);
         Context ctx(painter, image.height() / s);
+        ctx.useOutlines(&outlines_);
         ctx.translate(-frame.x(), -frame.y());
         paint(ctx);
     });

@@ -17,6 +17,7 @@
 
 #include "painting/Cache.h"
 #include "painting/Context.h"
+#include "painting/Outlines.h"
 #include "scene/Layers.h"
 #include "simulation/Species.h"
 
@@ -131,6 +132,7 @@ private:
     std::vector<QRectF> patches_;  // the scenery's, kept for their capacity
     bool active_ = false;
     Cache<PoseKey, Trimmed> poses_{SIZE_MAX, poseBytes};
+    Outlines outlines_;  // the strokes of the pictures it paints
     std::optional<Body> body_;
     int drawn_ = 0;
 };

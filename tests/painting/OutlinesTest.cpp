@@ -39,9 +39,11 @@ TEST(Outlines, EveryPenAndPathGetsItsOwnOutline) {
         {"a point moved", polyline({{0, 0}, {10, 4}, {12, 15}}), base},
         {"a line made a curve", curve(0, 0, 10, 4, 12, 14), base},
     };
+    Outlines cache;
     for (const auto& c : cases) {
-        EXPECT_EQ(outline(c.path, c.pen, 1), fresh(c.path, c.pen)) << c.label;
-        EXPECT_EQ(outline(c.path, c.pen, 1), fresh(c.path, c.pen)) << c.label << ", asked again";
+        EXPECT_EQ(cache.find(c.path, c.pen, 1), fresh(c.path, c.pen)) << c.label;
+        EXPECT_EQ(cache.find(c.path, c.pen, 1), fresh(c.path, c.pen)) << c.label << ", asked again";
     }
+    EXPECT_EQ(cache.find(bend, base, 4), QTransform::fromScale(4, 4).map(fresh(bend, base)));
     EXPECT_EQ(outline(bend, base, 4), QTransform::fromScale(4, 4).map(fresh(bend, base)));
 }
