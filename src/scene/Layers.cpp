@@ -102,16 +102,19 @@ void Layers::composite(QPainter& painter, double viewHeight, const QRegion& regi
         return a->z != b->z ? a->z < b->z : a->created < b->created;
     });
 
-    // Band by band, so that no fill reaches the thread pool.
-    const QRect box = region.boundingRect();
+    // Rectangle by rectangle and band by band, so that no fill reaches the
+    // thread pool: under a clip of several rectangles Qt paints by spans,
+    // one a row per rectangle, and hands off any fill of more than about 96.
+    const int rows = std::max(1, static_cast<int>(bandRows / std::max(pixelRatio, 1.0)));
     painter.save();
-    for (int top = box.top(); top <= box.bottom(); top += bandRows) {
-        const QRegion band = region & QRect(box.left(), top, box.width(), bandRows);
-        if (band.isEmpty()) continue;
-        painter.setClipRegion(band);
-        for (const Layer* layer : order)
-            if (band.intersects(down(layer->frame, viewHeight).toAlignedRect())) draw(painter, *layer, viewHeight, pixelRatio);
-    }
+    for (const QRect& rect : region)
+        for (int top = rect.top(); top <= rect.bottom(); top += rows) {
+            const QRect band(rect.left(), top, rect.width(), std::min(rows, rect.bottom() + 1 - top));
+            painter.setClipRect(band);
+            for (const Layer* layer : order)
+                if (band.intersects(down(layer->frame, viewHeight).toAlignedRect()))
+                    draw(painter, *layer, viewHeight, pixelRatio);
+        }
     painter.restore();
 }
 

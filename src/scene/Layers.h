@@ -86,8 +86,9 @@ public:
     void composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const;
 
 private:
-    // Qt's raster engine hands a fill of more rows than about 96 to its
-    // thread pool; bands of this many rows stay on the painting thread.
+    // Qt's raster engine hands a fill of more pixel rows than about 96 to
+    // its thread pool; bands of this many pixel rows stay on the painting
+    // thread.
     static constexpr int bandRows = 64;
 
     void dirty(const QRectF& frame);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include "scene/Layers.h"
+#include "TestApplication.h"
+
+namespace pq {
+namespace {
+
+using Kind = LayerKey::Kind;
+
+constexpr double W = 200, H = 240;
+
+// A picture whose every pixel differs from its neighbours, partly transparent.
+QImage pattern(int width, int height, int seed) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int alpha = (x * 7 + y * 13 + seed * 31) % 256;
+            image.setPixelColor(x, y, QColor((x * 5 + seed) % 256, (y * 3) % 256, (x + y) % 256, alpha));
+        }
+    return image;
+}
+
+struct Composite : ::testing::TestWithParam<int> {
+    static void SetUpTestSuite() { testsupport::ensureApplication(); }
+
+    Layers layers;
+
+    // Pixel art, a picture at two pixels a point, a mirrored one and a
+    // trimmed one, overlapping.
+    void SetUp() override {
+        layers.setBounds(QRectF(0, 0, W, H));
+        Layer& ground = layers.place({Kind::ledge, 0, 0}, QRectF(0, 0, W, 180), 0);
+        layers.show(ground, pattern(200, 180, 1), false);
+        Layer& hero = layers.place({Kind::animal, 1, 0}, QRectF(30, 40, 90, 150), 2);
+        layers.show(hero, pattern(180, 300, 2), true);
+        Layer& walker = layers.place({Kind::animal, 2, 0}, QRectF(90, 10, 70, 120), 2, -1);
+        layers.show(walker, pattern(70, 120, 3), false);
+        Layer& trimmed = layers.place({Kind::animal, 3, 0}, QRectF(120, 60, 60, 170), 3);
+        layers.show(trimmed, pattern(80, 200, 4), true, QRectF(10, 20, 40, 100));
+        layers.takeDirty(H);
+    }
+
+    QImage composite(const QRegion& region) const {
+        const int ratio = GetParam();
+        QImage image(ratio * W, ratio * H, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        layers.composite(painter, H, region, ratio);
+        return image;
+    }
+};
+
+// Regions of several rectangles side by side and taller than the bands the
+// view paints in: each pixel inside gets what the whole view shows there,
+// and nothing outside is touched.
+TEST_P(Composite, ARegionGetsExactlyTheWholeViewsPixelsAndNothingElse) {
+    const QImage whole = composite(QRegion(0, 0, W, H));
+    const QRegion regions[] = {
+        QRegion(10, 5, 60, 200),
+        QRegion(10, 5, 60, 200) + QRegion(100, 20, 30, 150) + QRegion(150, 0, 40, 240),
+        QRegion(0, 0, 200, 1) + QRegion(0, 239, 200, 1) + QRegion(97, 0, 3, 240),
+        QRegion(25, 37, 1, 1) + QRegion(121, 130, 77, 97),
+    };
+    const int ratio = GetParam();
+    for (const QRegion& region : regions) {
+        const QImage part = composite(region);
+        int wrong = 0;
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x) {
+                const QRgb expected = region.contains(QPoint(x / ratio, y / ratio)) ? whole.pixel(x, y) : 0;
+                wrong += part.pixel(x, y) != expected;
+            }
+        EXPECT_EQ(wrong, 0) << "region bounded by " << region.boundingRect().x() << ", "
+                            << region.boundingRect().y() << " with " << region.rectCount() << " rectangles";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatios, Composite, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace pq
