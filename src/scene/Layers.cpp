@@ -1,6 +1,7 @@
 #include "scene/Layers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pq {
 
@@ -11,6 +12,15 @@ QRectF down(const QRectF& frame, double viewHeight) {
 }
 
 }  // namespace
+
+QRectF Layer::drawn() const {
+    const QRectF at = area();
+    if (mirror == 1) return at;
+    const double cx = frame.center().x();
+    const double a = cx + (at.left() - cx) * mirror;
+    const double b = cx + (at.right() - cx) * mirror;
+    return QRectF(std::min(a, b), at.y(), std::abs(b - a), at.height());
+}
 
 Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double mirror) {
     auto [it, fresh] = layers_.try_emplace(key);
@@ -23,13 +33,12 @@ Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double 
         return layer;  // dirtied once it has a picture
     }
     const bool moved = layer.frame != frame || layer.z != z || layer.mirror != mirror;
-    if (moved && !layer.contents.isNull()) {
-        dirty(layer.frame);
-        dirty(frame);
-    }
+    const bool visible = moved && !layer.contents.isNull();
+    if (visible) dirty(layer.drawn());
     layer.frame = frame;
     layer.z = z;
     layer.mirror = mirror;
+    if (visible) dirty(layer.drawn());  // the same picture in its new place
     return layer;
 }
 
@@ -37,10 +46,11 @@ void Layers::show(Layer& layer, const QImage& image, bool smooth, const QRectF& 
     if (!layer.contents.isNull() && layer.contents.cacheKey() == image.cacheKey() && layer.smooth == smooth &&
         layer.inset == inset)
         return;
+    if (!layer.contents.isNull()) dirty(layer.drawn());
     layer.contents = image;
     layer.smooth = smooth;
     layer.inset = inset;
-    dirty(layer.frame);
+    dirty(layer.drawn());
 }
 
 std::vector<LayerKey> Layers::keep(const std::set<LayerKey>& seen) {
@@ -50,7 +60,7 @@ std::vector<LayerKey> Layers::keep(const std::set<LayerKey>& seen) {
             ++it;
             continue;
         }
-        if (!it->second.contents.isNull()) dirty(it->second.frame);
+        if (!it->second.contents.isNull()) dirty(it->second.drawn());
         gone.push_back(it->first);
         it = layers_.erase(it);
     }

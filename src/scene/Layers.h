@@ -54,12 +54,15 @@ struct Layer {
     QRectF area() const {
         return inset.isEmpty() ? frame : inset.translated(frame.x(), frame.y());
     }
+    // Where the picture lands: its area under the mirror.
+    QRectF drawn() const;
 };
 
 class Layers {
 public:
     // The layer under the key, created empty when there is none; frame, z
-    // and mirror are written and dirtied only when they differ.
+    // and mirror are written and dirtied only when they differ. Only where a
+    // picture lands is dirtied, not the rest of its frame.
     Layer& place(const LayerKey& key, const QRectF& frame, double z, double mirror = 1);
     // Sets the picture unless it is the very image already shown.
     void show(Layer& layer, const QImage& image, bool smooth, const QRectF& inset = {});

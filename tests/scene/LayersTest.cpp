@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "scene/Layers.h"
 #include "TestApplication.h"
@@ -23,6 +26,11 @@ QImage pattern(int width, int height, int seed) {
             image.setPixelColor(x, y, QColor((x * 5 + seed) % 256, (y * 3) % 256, (x + y) % 256, alpha));
         }
     return image;
+}
+
+bool close(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 2 && std::abs(qAlpha(a) - qAlpha(b)) <= 2;
 }
 
 struct Composite : ::testing::TestWithParam<int> {
@@ -79,6 +87,54 @@ TEST_P(Composite, ARegionGetsExactlyTheWholeViewsPixelsAndNothingElse) {
         EXPECT_EQ(wrong, 0) << "region bounded by " << region.boundingRect().x() << ", "
                             << region.boundingRect().y() << " with " << region.rectCount() << " rectangles";
     }
+}
+
+// Each change repaints only its dirty region over the picture before it,
+// as the view does; the result must be the whole picture anew, within the
+// rounding of Qt's smooth scaling, which differs where a clip cuts a span.
+TEST_P(Composite, RepaintingTheDirtyRegionAfterEachChangeGivesTheWholePicture) {
+    struct Step {
+        const char* what;
+        std::function<void(Layers&)> change;
+    };
+    const QImage other = pattern(60, 90, 5);
+    const std::vector<Step> steps = {
+        {"a trimmed picture moves", [](Layers& l) { l.place({Kind::animal, 3, 0}, QRectF(110, 66, 60, 170), 3); }},
+        {"it gets another picture trimmed elsewhere",
+         [&](Layers& l) { l.show(*const_cast<Layer*>(l.find({Kind::animal, 3, 0})), other, true, QRectF(0, 70, 30, 45)); }},
+        {"it moves and turns",
+         [](Layers& l) { l.place({Kind::animal, 3, 0}, QRectF(100, 50, 60, 170), 3, -1); }},
+        {"it is half turned", [](Layers& l) { l.place({Kind::animal, 3, 0}, QRectF(100, 50, 60, 170), 3, 0.4); }},
+        {"a mirrored walker moves and turns back",
+         [](Layers& l) { l.place({Kind::animal, 2, 0}, QRectF(60, 14, 70, 120), 2, 1); }},
+        {"the picture at two pixels a point is dropped",
+         [](Layers& l) { l.keep({{Kind::ledge, 0, 0}, {Kind::animal, 2, 0}, {Kind::animal, 3, 0}}); }},
+    };
+    const int ratio = GetParam();
+    QImage shown = composite(QRegion(0, 0, W, H));
+    for (const Step& step : steps) {
+        step.change(layers);
+        const QRegion dirty = layers.takeDirty(H);
+        {
+            QPainter painter(&shown);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& rect : dirty) painter.fillRect(rect, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            layers.composite(painter, H, dirty, ratio);
+        }
+        const QImage whole = composite(QRegion(0, 0, W, H));
+        int wrong = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) wrong += !close(shown.pixel(x, y), whole.pixel(x, y));
+        EXPECT_EQ(wrong, 0) << step.what;
+    }
+}
+
+// A trimmed picture dirties where it lies, old and new, not its whole frame.
+TEST_P(Composite, ATrimmedPictureDirtiesOnlyWhereItLies) {
+    layers.place({Kind::animal, 3, 0}, QRectF(110, 60, 60, 170), 3);
+    const QRegion expected = QRegion(130, int(H) - 60 - 120, 40, 100) + QRegion(120, int(H) - 60 - 120, 40, 100);
+    EXPECT_EQ(layers.takeDirty(H), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, Composite, ::testing::Values(1, 2));
