@@ -113,8 +113,8 @@ void Layers::composite(QPainter& painter, double viewHeight, const QRegion& regi
     });
 
     // Rectangle by rectangle and band by band, so that no fill reaches the
-    // thread pool: under a clip of several rectangles Qt paints by spans,
-    // one a row per rectangle, and hands off any fill of more than about 96.
+    // thread pool: under a clip of several rectangles Qt paints one span per
+    // rectangle and row, and hands a fill of more than about 96 spans off.
     const int rows = std::max(1, static_cast<int>(bandRows / std::max(pixelRatio, 1.0)));
     painter.save();
     for (const QRect& rect : region)
