@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "app/Shell.h"
@@ -22,7 +23,9 @@ MeadowView::MeadowView(QWidget* parent) : QWidget(parent) {
 void MeadowView::paintEvent(QPaintEvent* event) {
     QPainter ctx(this);
     // A backing store with an alpha channel has cleared the region already.
-    const auto* store = dynamic_cast<const QImage*>(ctx.device());
+    // The painter names the widget as its device; the engine paints into
+    // the store's image.
+    const auto* store = dynamic_cast<const QImage*>(ctx.paintEngine()->paintDevice());
     render(ctx, event->region(), store && store->hasAlphaChannel());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -162,15 +163,35 @@ void releaseFocus(QWindow& window, unsigned long time) {
 
 PointerSample pointer() {
     PointerSample sample;
-    sample.position = QCursor::pos();
-    if (xcb_connection_t* c = connection()) {
-        xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root(c)), nullptr);
-        if (reply) sample.leftDown = (reply->mask & XCB_BUTTON_MASK_1) != 0;
-        std::free(reply);
-    } else {
+    xcb_connection_t* c = connection();
+    xcb_query_pointer_reply_t* reply = c ? xcb_query_pointer_reply(c, xcb_query_pointer(c, root(c)), nullptr) : nullptr;
+    if (!reply) {
+        sample.position = QCursor::pos();
         sample.leftDown = (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+        return sample;
     }
+    // QCursor::pos() would ask the server once more for the same position.
+    std::vector<ScreenScale> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->devicePixelRatio()});
+    sample.position = independentPoint(QPoint(reply->root_x, reply->root_y), screens);
+    sample.leftDown = (reply->mask & XCB_BUTTON_MASK_1) != 0;
+    std::free(reply);
     return sample;
+}
+
+QPoint independentPoint(QPoint device, const std::vector<ScreenScale>& screens) {
+    if (screens.empty()) return device;
+    const ScreenScale* holder = &screens.front();
+    for (const ScreenScale& screen : screens) {
+        const QRect native(screen.geometry.topLeft(), screen.geometry.size() * screen.ratio);
+        if (native.contains(device)) {
+            holder = &screen;
+            break;
+        }
+    }
+    const QPoint origin = holder->geometry.topLeft();
+    return (device - origin) / holder->ratio + origin;
 }
 
 bool compositing() {

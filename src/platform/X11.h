@@ -3,6 +3,8 @@
 // focus, the global pointer and the compositing check (the input region is
 // in ClickRegion). Called by the shell; every call is a no-op off X11.
 #include <QPoint>
+#include <QRect>
+#include <vector>
 
 class QWindow;
 
@@ -56,8 +58,20 @@ struct PointerSample {
 };
 
 // Where the pointer is and whether its left button is down, asked of the
-// X server so that presses outside our windows count too.
+// X server in one round trip so that presses outside our windows count too.
 PointerSample pointer();
+
+// A screen as Qt places it: its geometry in device-independent pixels, whose
+// top-left corner stays at the screen's device position, and its ratio.
+struct ScreenScale {
+    QRect geometry;
+    double ratio = 1;
+};
+
+// A point in the X server's device pixels in device-independent pixels, as
+// Qt converts it: scaled about the top-left corner of the screen that holds
+// it (the first screen when none does).
+QPoint independentPoint(QPoint device, const std::vector<ScreenScale>& screens);
 
 // Whether a compositing manager owns _NET_WM_CM_S<screen>; without one the
 // transparent parts of the panel show black.

@@ -1,6 +1,7 @@
 #include "scene/Layers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pq {
 
@@ -11,6 +12,15 @@ QRectF down(const QRectF& frame, double viewHeight) {
 }
 
 }  // namespace
+
+QRectF Layer::drawn() const {
+    const QRectF at = area();
+    if (mirror == 1) return at;
+    const double cx = frame.center().x();
+    const double a = cx + (at.left() - cx) * mirror;
+    const double b = cx + (at.right() - cx) * mirror;
+    return QRectF(std::min(a, b), at.y(), std::abs(b - a), at.height());
+}
 
 Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double mirror) {
     auto [it, fresh] = layers_.try_emplace(key);
@@ -24,13 +34,12 @@ Layer& Layers::place(const LayerKey& key, const QRectF& frame, double z, double 
         return layer;  // dirtied once it has a picture
     }
     const bool moved = layer.frame != frame || layer.z != z || layer.mirror != mirror;
-    if (moved && !layer.contents.isNull()) {
-        dirty(layer.frame);
-        dirty(frame);
-    }
+    const bool visible = moved && !layer.contents.isNull();
+    if (visible) dirty(layer.drawn());
     layer.frame = frame;
     layer.z = z;
     layer.mirror = mirror;
+    if (visible) dirty(layer.drawn());  // the same picture in its new place
     return layer;
 }
 
@@ -38,10 +47,11 @@ void Layers::show(Layer& layer, const QImage& image, int density, const QRectF& 
     if (!layer.contents.isNull() && layer.contents.cacheKey() == image.cacheKey() && layer.density == density &&
         layer.inset == inset)
         return;
+    if (!layer.contents.isNull()) dirty(layer.drawn());
     layer.contents = image;
     layer.density = density;
     layer.inset = inset;
-    dirty(layer.frame);
+    dirty(layer.drawn());
 }
 
 std::vector<LayerKey> Layers::sweep() {
@@ -51,7 +61,7 @@ std::vector<LayerKey> Layers::sweep() {
             ++it;
             continue;
         }
-        if (!it->second.contents.isNull()) dirty(it->second.frame);
+        if (!it->second.contents.isNull()) dirty(it->second.drawn());
         gone.push_back(it->first);
         it = layers_.erase(it);
     }
@@ -104,16 +114,19 @@ void Layers::composite(QPainter& painter, double viewHeight, const QRegion& regi
         return a->z != b->z ? a->z < b->z : a->created < b->created;
     });
 
-    // Band by band, so that no fill reaches the thread pool.
-    const QRect box = region.boundingRect();
+    // Rectangle by rectangle and band by band, so that no fill reaches the
+    // thread pool: under a clip of several rectangles Qt paints one span per
+    // rectangle and row, and hands a fill of more than about 96 spans off.
+    const int rows = std::max(1, static_cast<int>(bandRows / std::max(pixelRatio, 1.0)));
     painter.save();
-    for (int top = box.top(); top <= box.bottom(); top += bandRows) {
-        const QRegion band = region & QRect(box.left(), top, box.width(), bandRows);
-        if (band.isEmpty()) continue;
-        painter.setClipRegion(band);
-        for (const Layer* layer : order)
-            if (band.intersects(down(layer->frame, viewHeight).toAlignedRect())) draw(painter, *layer, viewHeight, pixelRatio);
-    }
+    for (const QRect& rect : region)
+        for (int top = rect.top(); top <= rect.bottom(); top += rows) {
+            const QRect band(rect.left(), top, rect.width(), std::min(rows, rect.bottom() + 1 - top));
+            painter.setClipRect(band);
+            for (const Layer* layer : order)
+                if (band.intersects(down(layer->frame, viewHeight).toAlignedRect()))
+                    draw(painter, *layer, viewHeight, pixelRatio);
+        }
     painter.restore();
 }
 

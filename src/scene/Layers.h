@@ -54,12 +54,15 @@ struct Layer {
     QRectF area() const {
         return inset.isEmpty() ? frame : inset.translated(frame.x(), frame.y());
     }
+    // Where the picture lands: its area under the mirror.
+    QRectF drawn() const;
 };
 
 class Layers {
 public:
     // The layer under the key, created empty when there is none; frame, z
-    // and mirror are written and dirtied only when they differ.
+    // and mirror are written and dirtied only when they differ. Only where a
+    // picture lands is dirtied, not the rest of its frame.
     Layer& place(const LayerKey& key, const QRectF& frame, double z, double mirror = 1);
     // Sets the picture unless it is the very image already shown.
     void show(Layer& layer, const QImage& image, int density, const QRectF& inset = {});
@@ -86,8 +89,9 @@ public:
     void composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const;
 
 private:
-    // Qt's raster engine hands a fill of more rows than about 96 to its
-    // thread pool; bands of this many rows stay on the painting thread.
+    // Qt's raster engine hands a fill of more pixel rows than about 96 to
+    // its thread pool; bands of this many pixel rows stay on the painting
+    // thread.
     static constexpr int bandRows = 64;
 
     void dirty(const QRectF& frame);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/X11.h"
 
@@ -55,6 +56,26 @@ TEST(PreferX11, ChoosesXcbUnderWaylandAndOverAWaylandPlatformButKeepsOtherChoice
     }
     put("QT_QPA_PLATFORM", platform);
     put("WAYLAND_DISPLAY", wayland);
+}
+
+TEST(IndependentPoint, ScalesAboutTheCornerOfTheScreenThatHoldsThePoint) {
+    // A 2x screen of 2880 by 1800 device pixels, and a 1x one right of it.
+    const std::vector<ScreenScale> screens = {{QRect(0, 0, 1440, 900), 2}, {QRect(2880, 0, 1920, 1080), 1}};
+    struct Case {
+        QPoint device, expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}},
+        {{2000, 1000}, {1000, 500}},
+        {{2879, 1799}, {1440, 900}},  // rounds as Qt does
+        {{2880, 10}, {2880, 10}},     // the second screen keeps its own scale
+        {{4799, 1079}, {4799, 1079}},
+        {{6000, 2000}, {3000, 1000}},  // on no screen: the first one's
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(independentPoint(c.device, screens), c.expected) << c.device.x() << ", " << c.device.y();
+    EXPECT_EQ(independentPoint({1234, 567}, {{QRect(0, 0, 1440, 900), 1}}), QPoint(1234, 567));
+    EXPECT_EQ(independentPoint({1234, 567}, {}), QPoint(1234, 567));
 }
 
 }  // namespace
