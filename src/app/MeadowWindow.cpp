@@ -34,7 +34,12 @@ MeadowWindow::MeadowWindow(const QRect& content)
     clicks_ = std::make_unique<ClickRegion>(*windowHandle());
 }
 
-void MeadowWindow::takeClicks(bool take) { clicks_->take(take); }
+void MeadowWindow::takeClicks(bool take) {
+    clicks_->take(take);
+    // Mutter routes presses by the input region it read when it last drew
+    // the window, and a still meadow gives it nothing to draw.
+    update(QRect(0, 0, 1, 1));
+}
 
 void MeadowWindow::orderFront() {
     show();
