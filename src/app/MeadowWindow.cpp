@@ -23,7 +23,9 @@ MeadowWindow::MeadowWindow(const QRect& content)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Not WA_ShowWithoutActivating: Qt would stamp the window with user time
+    // 0 as it maps it, which mutter and kwin count as a refused activation
+    // (see stick). The panel refuses focus, so mapping it activates nothing.
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle("Pebblequill");
     setFocusPolicy(Qt::StrongFocus);
