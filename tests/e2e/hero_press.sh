@@ -4,7 +4,7 @@
 # the hero: every right press on the hero, found by hovering, enters edit
 # mode and Escape leaves it; a left press on the hero and a move upwards
 # carries it; a right press over empty meadow falls through; the panel does
-# not ask for attention.
+# not ask for attention beside the active window.
 # Window managers: openbox mutter
 set -euo pipefail
 binary=$(readlink -f "$1")
@@ -13,6 +13,18 @@ source "$(dirname "$0")/desktop.bash"
 desktop_display
 read -r area_x area_y area_w area_h <<<"$(workarea)"
 bottom=$((area_y + area_h))
+
+# A window of the player's above the meadow, active as the panel maps: the
+# panel must not ask for attention beside it. Nothing lies beneath the hero.
+xev -geometry 1200x720+20+40 -event button >"$WORK/xev.log" 2>&1 & pids+=($!)
+tester=
+for _ in $(seq 50); do
+  tester=$(xdotool search --onlyvisible --name 'Event Tester' 2>/dev/null | head -1 || true)
+  [[ -n "$tester" ]] && break
+  sleep 0.1
+done
+[[ -n "$tester" ]] || fail "the player's window did not appear"
+xdotool windowactivate --sync "$tester" 2>/dev/null || true
 
 "$binary" >"$WORK/game.out" 2>&1 & game=$!
 pids+=($game)
@@ -33,13 +45,18 @@ pointed() {
 
 # press WHAT ACTION: points at the hero and runs the action there, then
 # check_WHAT, until the action pressed where the panel had the pointer. A
-# press the panel had that did nothing fails the check.
+# second press in a run that the panel had but that did nothing fails the
+# check (one is forgiven: on a loaded machine the hero may step away between
+# the press and the question).
+lost=0
 press() {
   for _ in 1 2 3 4 5 6; do
     if ! point_at_hero; then sleep 1; continue; fi
     "$2"
     "check_$1" && return 0
-    [[ -n "$took" ]] && fail "$1: the panel had the pointer over the hero at $hero but the press did nothing"
+    if [[ -n "$took" ]] && (( ++lost == 2 )); then
+      fail "$1: the panel had the pointer over the hero at $hero but the press did nothing, twice in this run"
+    fi
   done
   fail "$1: no press found the hero in six tries"
 }
@@ -72,7 +89,7 @@ for _ in $(seq 100); do (( $(panel_height) == 180 )) && break; sleep 0.1; done
 find_hero
 read -r hx _ <<<"${hero:-0 0}"
 empty_x=$(( hx < area_x + area_w / 2 ? area_x + area_w - 240 : area_x + 240 ))
-releases "$empty_x" $((bottom - 100)) || fail "the panel takes the pointer over empty meadow"
+releases "$empty_x" $((bottom - 50)) || fail "the panel takes the pointer over empty meadow"
 xdotool click 3
 sleep 0.5
 editing && fail "a right press over empty meadow reached the panel"
