@@ -61,7 +61,18 @@ press() {
   fail "$1: no press found the hero in six tries"
 }
 
-right() { xdotool click 3; pointed; }
+# The hero's outline moves with its gait, so a point on its edge comes and
+# goes from tick to tick: a press counts as taken only when the panel had
+# the pointer just before and just after it.
+around() {
+  local before
+  pointed
+  before=$took
+  "$@"
+  pointed
+  [[ -n "$before" ]] || took=
+}
+right() { around xdotool click 3; }
 check_edit() { wait_edit; }
 for round in 1 2 3 4; do
   press edit right
@@ -71,8 +82,7 @@ done
 
 # A drag upwards lifts the hero, and the panel grows to hold it.
 lift() {
-  xdotool mousedown 1
-  pointed
+  around xdotool mousedown 1
   for _ in 1 2 3 4 5 6; do xdotool mousemove_relative -- 0 -30; sleep 0.05; done
 }
 check_drag() {
