@@ -23,7 +23,9 @@ MeadowWindow::MeadowWindow(const QRect& content)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Not WA_ShowWithoutActivating: Qt would stamp the window with user time
+    // 0 as it maps it, which mutter and kwin count as a refused activation
+    // (see stick). The panel refuses focus, so mapping it activates nothing.
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle("Pebblequill");
     setFocusPolicy(Qt::StrongFocus);
@@ -34,7 +36,12 @@ MeadowWindow::MeadowWindow(const QRect& content)
     clicks_ = std::make_unique<ClickRegion>(*windowHandle());
 }
 
-void MeadowWindow::takeClicks(bool take) { clicks_->take(take); }
+void MeadowWindow::takeClicks(bool take) {
+    clicks_->take(take);
+    // Mutter routes presses by the input region it read when it last drew
+    // the window, and a still meadow gives it nothing to draw.
+    update(QRect(0, 0, 1, 1));
+}
 
 void MeadowWindow::orderFront() {
     show();

@@ -51,7 +51,9 @@ public:
         // Named apart from the panel, which tests and window lists find by its title.
         setWindowTitle("Pebblequill tray");
         setAttribute(Qt::WA_TranslucentBackground);
-        setAttribute(Qt::WA_ShowWithoutActivating);
+        // Not WA_ShowWithoutActivating, as for the panel: kwin takes a user
+        // time 0 for the whole application and marks the panel as asking for
+        // attention. Refusing focus keeps the button from being activated.
         setToolTip(tooltip);
         setFixedSize(30, 24);
         // Like the panel: on every workspace, out of the taskbar, and a
@@ -59,6 +61,7 @@ public:
         // active. Asked again once mapped, when managers listen for messages.
         winId();
         stick(*windowHandle());
+        acceptFocus(*windowHandle(), false);
     }
 
 protected:

@@ -11,12 +11,18 @@ namespace pq {
 
 namespace {
 
-void shape(xcb_connection_t* c, xcb_window_t window, bool take) {
+// Mutter loses a window whose input region was ever empty: from then on it
+// swallows the presses the window takes unless another window lies beneath.
+// So a panel without a frame around it, as mutter leaves it, never lets its
+// top-left pixel go; under a frame it lets everything go, as before.
+constexpr xcb_rectangle_t kept{0, 0, 1, 1};
+
+void shape(xcb_connection_t* c, xcb_window_t window, bool take, bool framed) {
     if (take)
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0, XCB_NONE);
     else
-        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, 0,
-                             nullptr);
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                             framed ? 0 : 1, &kept);
 }
 
 // Frames belong to the window manager and can go at any moment: an error
@@ -80,7 +86,7 @@ void ClickRegion::reframe() {
 void ClickRegion::apply() {
     xcb_connection_t* c = xcb::connection();
     if (!c) return;
-    shape(c, static_cast<xcb_window_t>(window_.winId()), take_);
+    shape(c, static_cast<xcb_window_t>(window_.winId()), take_, !frames_.empty());
     for (unsigned frame : frames_) shapeFrame(c, frame, take_);
     xcb_flush(c);
 }

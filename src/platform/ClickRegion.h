@@ -1,8 +1,9 @@
 #pragma once
 // The panel's input region: every click taken, or every click falling
-// through. Owned by the panel window. Kept on the panel's own window and on
-// every window a window manager puts around it, since some managers (icewm,
-// fluxbox) do not pass the region on to their frames.
+// through (but on the top-left pixel of a panel without a frame, see
+// ClickRegion.cpp). Owned by the panel window. Kept on the panel's own window and on every window a
+// window manager puts around it, since some managers (icewm, fluxbox) do not
+// pass the region on to their frames.
 #include <QAbstractNativeEventFilter>
 #include <vector>
 

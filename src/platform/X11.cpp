@@ -39,6 +39,30 @@ std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_
     return result;
 }
 
+// The X server's time now. A connection of our own stamps a property change
+// on a window of its own, so that Qt's event queue is not touched. 0 when
+// the display cannot be reached.
+uint32_t serverTime() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    uint32_t time = 0;
+    if (xcb_connection_has_error(c) == 0) {
+        const xcb_window_t window = xcb_generate_id(c);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root(c), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+            const bool stamped = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
+            if (stamped) time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            std::free(event);
+            if (stamped) break;
+        }
+    }
+    xcb_disconnect(c);
+    return time;
+}
+
 }  // namespace
 
 bool preferX11() {
@@ -87,6 +111,13 @@ void stick(QWindow& window) {
         xcb_atom_t types[] = {atom(c, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"), atom(c, "_NET_WM_WINDOW_TYPE_NORMAL")};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2,
                             types);
+        // A window shown with no user time, or with 0 ("do not activate"),
+        // counts as one refused activation by mutter and kwin, which then
+        // mark it as asking for attention. Ours refuse focus, so the time of
+        // their mapping activates nothing.
+        if (uint32_t now = serverTime())
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
+                                &now);
     } else {
         request(c, id, desktop, every, sourceApplication, 0);
         request(c, id, state, 1, states[0], states[1], sourceApplication);

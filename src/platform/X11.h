@@ -24,8 +24,9 @@ bool displayReachable();
 bool onX11();
 
 // Every workspace, no taskbar or pager entry, sticky, and a plain window
-// rather than a utility. Call after winId() and again after every show:
-// window managers reset these on map.
+// rather than a utility; before the first show also the current time as the
+// user time. Call after winId() and again after every show: window managers
+// reset these on map.
 void stick(QWindow& window);
 
 // Above ordinary windows, or among them (while one of our dialogs is up).

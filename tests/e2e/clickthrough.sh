@@ -38,60 +38,9 @@ height=$(field Height)
 xprop -id "$panel" _NET_WM_DESKTOP | grep -q '= 4294967295' || fail "panel is not on every workspace"
 xprop -id "$panel" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "panel shows in the taskbar"
 
-# Whether the panel, or any window the manager put around it, takes the
-# pointer there.
-takes() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.12  # one tick decides hover and click-through
-  local at
-  at=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
-  [[ " $(frames_of "$panel") " == *" $((at)) "* ]]
-}
 clicks() { grep -c ButtonPress "$WORK/xev.log" || true; }
-# Polls, since a loaded machine may take a few ticks to decide or deliver.
-releases() {
-  for _ in $(seq 10); do takes "$1" "$2" || return 0; done
-  return 1
-}
 reaches() {
   for _ in $(seq 60); do (( $(clicks) >= $1 )) && return 0; sleep 0.1; done
-  return 1
-}
-
-# Where is the hero? Sweep the band just above the ground, near where the
-# hero was last seen first, since a whole sweep takes many seconds; then
-# take the middle of what the panel takes there, so that a step of the
-# hero's does not leave the point off its edge.
-last_x=
-find_hero() {
-  hero=
-  local x y end xs left=$((area_x + 12)) right=$((area_x + area_w - 12))
-  xs=$(seq "$left" 12 "$right")
-  if [[ -n "$last_x" ]]; then
-    xs="$(seq $((last_x - 144 > left ? last_x - 144 : left)) 12 $((last_x + 144 < right ? last_x + 144 : right))) $xs"
-  fi
-  for y in $((bottom - 42)) $((bottom - 58)); do
-    for x in $xs; do
-      takes "$x" "$y" || continue
-      end=$x
-      for _ in 1 2 3 4 5 6 7 8; do takes $((end + 6)) "$y" && end=$((end + 6)) || break; done
-      last_x=$(( (x + end) / 2 ))
-      hero="$last_x $y"
-      return
-    done
-  done
-}
-# Puts the pointer where the panel takes it over the hero, looking a little
-# to either side of the sweep's middle, since the hero walks on while the
-# sweep goes on; answers false when there is no hero to point at.
-point_at_hero() {
-  local hx hy dx
-  find_hero
-  [[ -n "$hero" ]] || return 1
-  read -r hx hy <<<"$hero"
-  for dx in 0 -8 8 -16 16 -24 24 -32 32; do
-    takes $((hx + dx)) "$hy" && { hero="$((hx + dx)) $hy"; return 0; }
-  done
   return 1
 }
 
@@ -130,7 +79,6 @@ click_through() {
   fail "$1: no click over the hero stayed with the panel"
 }
 
-panel_height() { xwininfo -id "$panel" | sed -n 's/^ *Height: *//p'; }
 managed() {
   local w
   for w in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed 's/.*#//; s/,/ /g'); do (( w == $1 )) && return 0; done
