@@ -14,15 +14,7 @@ read -r area_x area_y area_w area_h <<<"$(workarea)"
 bottom=$((area_y + area_h))
 
 # A plain window under the panel that logs the clicks it gets.
-xev -geometry 1400x560+20+300 -event button >"$WORK/xev.log" 2>&1 & xev=$!
-pids+=($xev)
-tester=
-for _ in $(seq 50); do
-  tester=$(xdotool search --onlyvisible --name 'Event Tester' 2>/dev/null | head -1 || true)
-  [[ -n "$tester" ]] && break
-  sleep 0.1
-done
-[[ -n "$tester" ]] || fail "the window beneath did not appear"
+xev_window 1400x560+20+300
 
 "$binary" >"$WORK/game.out" 2>&1 & game=$!
 pids+=($game)

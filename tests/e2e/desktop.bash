@@ -69,6 +69,20 @@ workarea() {
   fi
 }
 
+# xev_window GEOMETRY: a plain window of the player's that logs the clicks it
+# gets to $WORK/xev.log; sets xev (its pid) and tester (its window), or fails.
+xev_window() {
+  xev -geometry "$1" -event button >"$WORK/xev.log" 2>&1 & xev=$!
+  pids+=($xev)
+  tester=
+  for _ in $(seq 50); do
+    tester=$(xdotool search --onlyvisible --name 'Event Tester' 2>/dev/null | head -1 || true)
+    [[ -n "$tester" ]] && return 0
+    sleep 0.1
+  done
+  fail "the player's window did not appear"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   for f in "$WORK"/*.out "$WORK"/*.err; do [[ -f "$f" ]] && { echo "--- $f:" >&2; cat "$f" >&2; }; done

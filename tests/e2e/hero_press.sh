@@ -16,14 +16,7 @@ bottom=$((area_y + area_h))
 
 # A window of the player's above the meadow, active as the panel maps: the
 # panel must not ask for attention beside it. Nothing lies beneath the hero.
-xev -geometry 1200x720+20+40 -event button >"$WORK/xev.log" 2>&1 & pids+=($!)
-tester=
-for _ in $(seq 50); do
-  tester=$(xdotool search --onlyvisible --name 'Event Tester' 2>/dev/null | head -1 || true)
-  [[ -n "$tester" ]] && break
-  sleep 0.1
-done
-[[ -n "$tester" ]] || fail "the player's window did not appear"
+xev_window 1200x720+20+40
 xdotool windowactivate --sync "$tester" 2>/dev/null || true
 
 "$binary" >"$WORK/game.out" 2>&1 & game=$!
