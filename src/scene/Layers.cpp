@@ -91,13 +91,25 @@ void Layers::dirty(const QRectF& frame) {
 }
 
 QRegion Layers::takeDirty(double viewHeight) {
-    QRegion region;
-    if (whole_)
-        region = QRegion(down(bounds_, viewHeight).toAlignedRect());
-    else
-        for (const QRectF& frame : dirty_) region += down(frame, viewHeight).toAlignedRect();
+    if (whole_) {
+        dirty_.clear();
+        whole_ = false;
+        return QRegion(down(bounds_, viewHeight).toAlignedRect());
+    }
+    // United in pairs, then pairs of pairs: adding the frames one by one
+    // walks the whole region for each and costs the square of their number.
+    std::vector<QRegion>& parts = parts_;
+    parts.clear();
+    for (const QRectF& frame : dirty_) parts.emplace_back(down(frame, viewHeight).toAlignedRect());
     dirty_.clear();
-    whole_ = false;
+    while (parts.size() > 1) {
+        size_t kept = 0;
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) parts[kept++] = parts[i].united(parts[i + 1]);
+        if (parts.size() % 2 == 1) parts[kept++] = std::move(parts.back());
+        parts.resize(kept);
+    }
+    QRegion region = parts.empty() ? QRegion() : std::move(parts.front());
+    parts.clear();
     return region;
 }
 

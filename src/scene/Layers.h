@@ -105,6 +105,7 @@ private:
     bool whole_ = false;
     QRectF bounds_;
     std::vector<QRectF> dirty_;  // y up
+    std::vector<QRegion> parts_;  // takeDirty's, kept for its capacity
 };
 
 }  // namespace pq

@@ -146,6 +146,34 @@ TEST_P(Composite, ATrimmedPictureDirtiesOnlyWhereItLies) {
     EXPECT_EQ(layers.takeDirty(H), expected);
 }
 
+// Many pictures that overlap and move at once: the dirty region is exactly
+// the union of every old and new place, whatever their number (odd and even,
+// so that the pairing leaves one over).
+TEST(LayersDirty, ManyMovesDirtyExactlyTheUnionOfTheirPlaces) {
+    testsupport::ensureApplication();
+    for (const int count : {1, 2, 7, 24}) {
+        Layers layers;
+        layers.setBounds(QRectF(0, 0, W, H));
+        std::vector<QRectF> before;
+        for (int i = 0; i < count; ++i) {
+            const QRectF frame(7.0 * i, 5.0 * (i % 9), 30 + 3.0 * (i % 4), 20 + 11.0 * (i % 3));
+            layers.show(layers.place({Kind::butterfly, 0, i}, frame, i % 3), pattern(12, 10, i), 1);
+            before.push_back(frame);
+        }
+        layers.takeDirty(H);
+        QRegion expected;
+        const auto down = [](const QRectF& f) { return QRectF(f.x(), H - f.y() - f.height(), f.width(), f.height()); };
+        for (int i = 0; i < count; ++i) {
+            const QRectF frame = before[i].translated(i % 2 == 0 ? 4.5 : -3, i % 3 == 0 ? 2 : 0);
+            layers.place({Kind::butterfly, 0, i}, frame, i % 3);
+            expected += down(before[i]).toAlignedRect();
+            expected += down(frame).toAlignedRect();
+        }
+        EXPECT_EQ(layers.takeDirty(H), expected) << count << " pictures";
+        EXPECT_TRUE(layers.takeDirty(H).isEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PixelRatios, Composite, ::testing::Values(1, 2));
 
 }  // namespace
