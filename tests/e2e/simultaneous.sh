@@ -11,9 +11,11 @@ desktop_display
 starts=6
 
 # stage KIND: prepares the round's folders and sets `as` to the command
-# prefix its starts run under; fails when the kind cannot be staged here.
+# prefix its starts run under and `program` to what they start; fails when
+# the kind cannot be staged here.
 stage() {
   as=(env)
+  program=$binary
   # The plain rounds share the desktop's folders, so the later ones start from a save.
   [[ $1 == plain* ]] && return 0
   local home="$WORK/$1"
@@ -31,8 +33,11 @@ stage() {
         id nobody >/dev/null 2>&1 && command -v setpriv >/dev/null || return 1
         chmod 711 "$WORK" && chmod 755 "$home" "$home/data" "$home/data/Pebblequill"
         chown nobody "$home/run"
+        # The build tree may lie in a folder only root can enter.
+        install -m 755 "$binary" "$home/pebblequill"
+        program=$home/pebblequill
         as=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups "${as[@]}")
-        "${as[@]}" true 2>/dev/null || return 1
+        "${as[@]}" test -x "$program" 2>/dev/null || return 1
       fi ;;
   esac
 }
@@ -46,7 +51,7 @@ for kind in plain1 plain2 plain3 dangling_link unwritable; do
   mkfifo "$WORK/$kind.go"
   started=()
   for i in $(seq $starts); do
-    ( read -r _ <"$WORK/$kind.go" || true; exec "${as[@]}" "$binary" ) >"$WORK/$kind-$i.out" 2>"$WORK/$kind-$i.err" &
+    ( read -r _ <"$WORK/$kind.go" || true; exec "${as[@]}" "$program" ) >"$WORK/$kind-$i.out" 2>"$WORK/$kind-$i.err" &
     started+=($!)
   done
   sleep 0.5
