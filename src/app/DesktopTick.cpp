@@ -115,11 +115,13 @@ void Desktop::fit() {
 // the panel takes the clicks there.
 void Desktop::follow() {
     bool buttonDown = true;
+    bool anyDown = false;
     if (panel_) {
         const PointerSample sample = pq::pointer();
         const QPoint local = sample.position - panel_->pos();
         pointer_ = QPointF(local.x(), panel_->height() - local.y());
         buttonDown = sample.leftDown;
+        anyDown = sample.anyDown;
     }
     // A release that never reached us (another window grabbed the pointer)
     // must still end the gesture, or the panel would keep every click. Where
@@ -136,6 +138,11 @@ void Desktop::follow() {
     else if (!blocked && !overEgg)
         hover = overHero(pointer_);
     scene_->hover = hover;
+    // While a button is down the clicks stay where they were: a window
+    // manager that grabs every press first (openbox, mutter) hands it back
+    // only later, and a press it hands back to a panel that let go in the
+    // meantime is lost to every window.
+    if (anyDown) return;
     wantClicks(editing_ || w_->dragging || held || overEgg || hover);
 }
 

@@ -198,7 +198,9 @@ PointerSample pointer() {
     xcb_query_pointer_reply_t* reply = c ? xcb_query_pointer_reply(c, xcb_query_pointer(c, root(c)), nullptr) : nullptr;
     if (!reply) {
         sample.position = QCursor::pos();
-        sample.leftDown = (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+        const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+        sample.leftDown = (buttons & Qt::LeftButton) != 0;
+        sample.anyDown = (buttons & (Qt::LeftButton | Qt::MiddleButton | Qt::RightButton)) != 0;
         return sample;
     }
     // QCursor::pos() would ask the server once more for the same position.
@@ -207,6 +209,7 @@ PointerSample pointer() {
         screens.push_back({screen->geometry(), screen->devicePixelRatio()});
     sample.position = independentPoint(QPoint(reply->root_x, reply->root_y), screens);
     sample.leftDown = (reply->mask & XCB_BUTTON_MASK_1) != 0;
+    sample.anyDown = (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
     std::free(reply);
     return sample;
 }

@@ -56,10 +56,11 @@ void releaseFocus(QWindow& window, unsigned long time);
 struct PointerSample {
     QPoint position;  // global, in device-independent pixels
     bool leftDown = false;
+    bool anyDown = false;  // the left, middle or right button
 };
 
-// Where the pointer is and whether its left button is down, asked of the
-// X server in one round trip so that presses outside our windows count too.
+// Where the pointer is and which buttons are down, asked of the X server in
+// one round trip so that presses outside our windows count too.
 PointerSample pointer();
 
 // A screen as Qt places it: its geometry in device-independent pixels, whose

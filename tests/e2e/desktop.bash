@@ -11,7 +11,9 @@
 desktop_display() {
   WORK=$(mktemp -d)
   pids=()
-  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$WORK"' EXIT
+  # A stopped process (a script may stop the window manager a while) would
+  # keep its end pending: it is continued too.
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; kill -CONT "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$WORK"' EXIT
   # A command that stops the script under set -e says which it was.
   trap 'fail "line $LINENO: $BASH_COMMAND failed"' ERR
   mkdir -m 700 "$WORK/run"
@@ -38,7 +40,8 @@ desktop_display() {
     kwin_x11) private_bus; run+=(--replace) ;;
     *) echo "FAIL: unknown window manager $wm" >&2; exit 1 ;;
   esac
-  "${run[@]}" >"$WORK/wm.log" 2>&1 & pids+=($!)
+  "${run[@]}" >"$WORK/wm.log" 2>&1 & wm_pid=$!
+  pids+=($wm_pid)
   # A manager names itself before it manages windows: a window mapped in
   # that gap stays unmapped. The work area is set once it has got that far
   # (kwin sets none).

@@ -2,7 +2,8 @@
 # The real program in play with nothing but the bare desktop beneath the
 # meadow, where some window managers (mutter) once swallowed the presses on
 # the hero: every right press on the hero, found by hovering, enters edit
-# mode and Escape leaves it; a left press on the hero and a move upwards
+# mode and Escape leaves it, also when the window manager holds the press
+# back a while before it hands it on; a left press on the hero and a move upwards
 # carries it; a right press over empty meadow falls through; the panel does
 # not ask for attention beside the active window.
 # Window managers: openbox mutter
@@ -72,6 +73,19 @@ for round in 1 2 3 4; do
   xdotool key Escape
   wait_play || fail "round $round: Escape did not leave edit mode"
 done
+
+# Managers grab every press for themselves first and hand it on when they
+# get round to it: a busy one, long after. One stopped a while must still
+# hand the press to the panel, though the hero walks on meanwhile.
+held_back() {
+  kill -STOP "$wm_pid"
+  right
+  sleep 3
+  kill -CONT "$wm_pid"
+}
+press edit held_back
+xdotool key Escape
+wait_play || fail "Escape did not leave edit mode after a press the manager held back"
 
 # A drag upwards lifts the hero, and the panel grows to hold it.
 lift() {
