@@ -48,6 +48,9 @@ press() {
     if ! point_at_hero; then sleep 1; continue; fi
     "$2"
     "check_$1" && return 0
+    # A right press that went to the desktop may have opened its menu,
+    # which would swallow the next press.
+    xdotool key Escape
     if [[ -n "$took" ]] && (( ++lost == 2 )); then
       fail "$1: the panel had the pointer over the hero at $hero but the press did nothing, twice in this run"
     fi
@@ -76,16 +79,20 @@ done
 
 # Managers grab every press for themselves first and hand it on when they
 # get round to it: a busy one, long after. One stopped a while must still
-# hand the press to the panel, though the hero walks on meanwhile.
+# hand the press to the panel, though the hero walks on meanwhile. (Not
+# under mutter, which routes presses by its own copy of the input region:
+# stopped, it keeps a stale one.)
 held_back() {
   kill -STOP "$wm_pid"
   right
   sleep 3
   kill -CONT "$wm_pid"
 }
-press edit held_back
-xdotool key Escape
-wait_play || fail "Escape did not leave edit mode after a press the manager held back"
+if [[ "$wm" != mutter ]]; then
+  press edit held_back
+  xdotool key Escape
+  wait_play || fail "Escape did not leave edit mode after a press the manager held back"
+fi
 
 # A drag upwards lifts the hero, and the panel grows to hold it.
 lift() {
