@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <bit>
 #include <vector>
 
 #include "painting/Cache.h"
@@ -17,17 +18,24 @@ namespace {
 constexpr size_t maxOutlines = 1024;
 constexpr size_t maxBytes = 1 << 20;
 
-// The pen and every element of the path (QPainterPath refuses numbers that
-// are not finite, so keys always order).
-std::vector<double> keyOf(const QPainterPath& path, const QPen& pen, double unit) {
-    std::vector<double> key;
-    key.reserve(5 + 3 * static_cast<size_t>(path.elementCount()));
+// The pen and every element of the path, into a buffer that keeps its room.
+void keyOf(std::vector<double>& key, const QPainterPath& path, const QPen& pen, double unit) {
+    key.clear();
     key.insert(key.end(), {pen.widthF(), double(pen.capStyle()), double(pen.joinStyle()), pen.miterLimit(), unit});
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         key.insert(key.end(), {double(e.type), e.x, e.y});
     }
-    return key;
+}
+
+// FNV-1a over the numbers' bits.
+uint64_t hashOf(const std::vector<double>& key) {
+    uint64_t hash = 14695981039346656037ull;
+    for (double number : key) {
+        hash ^= std::bit_cast<uint64_t>(number);
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
 }  // namespace
@@ -42,15 +50,20 @@ QPainterPath outline(const QPainterPath& path, const QPen& pen, double unit) {
 Outlines::Outlines() : outlines_(maxOutlines, maxBytes) {}
 
 QPainterPath Outlines::find(const QPainterPath& path, const QPen& pen, double unit) {
-    const Key key = keyOf(path, pen, unit);
+    uint64_t hash = 0;
     {
         const std::lock_guard<std::mutex> held(lock_);
-        if (const QPainterPath* found = outlines_.find(key)) return *found;
+        keyOf(key_, path, pen, unit);
+        hash = hashOf(key_);
+        if (const Entry* found = outlines_.find(hash); found && found->key == key_) return found->region;
     }
     QPainterPath region = outline(path, pen, unit);
-    const size_t bytes = sizeof(double) * key.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
     const std::lock_guard<std::mutex> held(lock_);
-    outlines_.insert(key, region, bytes);
+    // Built again: another thread may have used the buffer meanwhile.
+    keyOf(key_, path, pen, unit);
+    const size_t bytes = sizeof(double) * key_.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
+    // A colliding entry gives way to the newer one.
+    outlines_.insert(hash, Entry{key_, region}, bytes);
     return region;
 }
 

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -26,9 +27,15 @@ public:
     QPainterPath find(const QPainterPath& path, const QPen& pen, double unit);
 
 private:
-    using Key = std::vector<double>;
+    // Entries are found by a hash of their numbers and told apart by the
+    // numbers themselves, so a lookup builds its key in a reused buffer.
+    struct Entry {
+        std::vector<double> key;
+        QPainterPath region;
+    };
     std::mutex lock_;  // pictures may be painted on a worker thread
-    Cache<Key, QPainterPath> outlines_;
+    std::vector<double> key_;  // the key being looked up, under the lock
+    Cache<uint64_t, Entry> outlines_;
 };
 
 }  // namespace pq
