@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "painting/Cache.h"
+#include "painting/Flattening.h"
 
 namespace pq {
 
@@ -17,16 +18,9 @@ namespace {
 // key and its elements twice over: Qt keeps a converted copy of a painted path.
 constexpr size_t maxOutlines = 1024;
 constexpr size_t maxBytes = 1 << 20;
-
-// The pen and every element of the path, into a buffer that keeps its room.
-void keyOf(std::vector<double>& key, const QPainterPath& path, const QPen& pen, double unit) {
-    key.clear();
-    key.insert(key.end(), {pen.widthF(), double(pen.capStyle()), double(pen.joinStyle()), pen.miterLimit(), unit});
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element& e = path.elementAt(i);
-        key.insert(key.end(), {double(e.type), e.x, e.y});
-    }
-}
+// Flattened regions hold more elements: every shape of a few pictures.
+constexpr size_t maxFlat = 2048;
+constexpr size_t maxFlatBytes = 2 << 20;
 
 // FNV-1a over the numbers' bits.
 uint64_t hashOf(const std::vector<double>& key) {
@@ -47,23 +41,63 @@ QPainterPath outline(const QPainterPath& path, const QPen& pen, double unit) {
     return region;
 }
 
-Outlines::Outlines() : outlines_(maxOutlines, maxBytes) {}
+Outlines::Outlines() : outlines_(maxOutlines, maxBytes), flat_(maxFlat, maxFlatBytes) {}
 
 QPainterPath Outlines::find(const QPainterPath& path, const QPen& pen, double unit) {
+    return remembered(outlines_, {Kind::outline, path, &pen, unit, 0});
+}
+
+QPainterPath Outlines::flat(const QPainterPath& path, double unit, double tolerance) {
+    return remembered(flat_, {Kind::flatFill, path, nullptr, unit, tolerance});
+}
+
+QPainterPath Outlines::flat(const QPainterPath& path, const QPen& pen, double unit, double tolerance) {
+    return remembered(flat_, {Kind::flatOutline, path, &pen, unit, tolerance});
+}
+
+// The kind, the pen, the unit, the tolerance and every element of the path.
+void Outlines::keyOf(const Query& query) {
+    key_.clear();
+    key_.insert(key_.end(), {double(query.kind), query.unit, query.tolerance});
+    if (const QPen* pen = query.pen)
+        key_.insert(key_.end(), {pen->widthF(), double(pen->capStyle()), double(pen->joinStyle()), pen->miterLimit()});
+    const QPainterPath& path = query.path;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        key_.insert(key_.end(), {double(e.type), e.x, e.y});
+    }
+}
+
+QPainterPath Outlines::make(const Query& query) {
+    switch (query.kind) {
+    case Kind::outline:
+        return outline(query.path, *query.pen, query.unit);
+    case Kind::flatFill: {
+        QPainterPath region = flattened(QTransform::fromScale(query.unit, query.unit).map(query.path), query.tolerance);
+        region.setFillRule(Qt::WindingFill);
+        return region;
+    }
+    case Kind::flatOutline:
+        return flattened(find(query.path, *query.pen, query.unit), query.tolerance);
+    }
+    return {};
+}
+
+QPainterPath Outlines::remembered(Cache<uint64_t, Entry>& cache, const Query& query) {
     uint64_t hash = 0;
     {
         const std::lock_guard<std::mutex> held(lock_);
-        keyOf(key_, path, pen, unit);
+        keyOf(query);
         hash = hashOf(key_);
-        if (const Entry* found = outlines_.find(hash); found && found->key == key_) return found->region;
+        if (const Entry* found = cache.find(hash); found && found->key == key_) return found->region;
     }
-    QPainterPath region = outline(path, pen, unit);
+    QPainterPath region = make(query);
     const std::lock_guard<std::mutex> held(lock_);
     // Built again: another thread may have used the buffer meanwhile.
-    keyOf(key_, path, pen, unit);
+    keyOf(query);
     const size_t bytes = sizeof(double) * key_.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
     // A colliding entry gives way to the newer one.
-    outlines_.insert(hash, Entry{key_, region}, bytes);
+    cache.insert(hash, Entry{key_, region}, bytes);
     return region;
 }
 
