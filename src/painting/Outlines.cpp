@@ -55,16 +55,27 @@ QPainterPath Outlines::flat(const QPainterPath& path, const QPen& pen, double un
     return remembered(flat_, {Kind::flatOutline, path, &pen, unit, tolerance});
 }
 
-// The kind, the pen, the unit, the tolerance and every element of the path.
+// The kind, the pen, the unit, the tolerance and every element of the path,
+// written in place: the buffer only grows.
 void Outlines::keyOf(const Query& query) {
-    key_.clear();
-    key_.insert(key_.end(), {double(query.kind), query.unit, query.tolerance});
-    if (const QPen* pen = query.pen)
-        key_.insert(key_.end(), {pen->widthF(), double(pen->capStyle()), double(pen->joinStyle()), pen->miterLimit()});
     const QPainterPath& path = query.path;
+    const size_t head = query.pen ? 7 : 3;
+    key_.resize(head + 3 * size_t(path.elementCount()));
+    double* k = key_.data();
+    *k++ = double(query.kind);
+    *k++ = query.unit;
+    *k++ = query.tolerance;
+    if (const QPen* pen = query.pen) {
+        *k++ = pen->widthF();
+        *k++ = double(pen->capStyle());
+        *k++ = double(pen->joinStyle());
+        *k++ = pen->miterLimit();
+    }
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
-        key_.insert(key_.end(), {double(e.type), e.x, e.y});
+        *k++ = double(e.type);
+        *k++ = e.x;
+        *k++ = e.y;
     }
 }
 
