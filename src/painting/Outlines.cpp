@@ -84,31 +84,38 @@ QPainterPath Outlines::make(const Query& query) {
     case Kind::outline:
         return outline(query.path, *query.pen, query.unit);
     case Kind::flatFill: {
-        QPainterPath region = flattened(QTransform::fromScale(query.unit, query.unit).map(query.path), query.tolerance);
+        QPainterPath region = QTransform::fromScale(query.unit, query.unit).map(query.path);
         region.setFillRule(Qt::WindingFill);
         return region;
     }
     case Kind::flatOutline:
-        return flattened(find(query.path, *query.pen, query.unit), query.tolerance);
+        return find(query.path, *query.pen, query.unit);
     }
     return {};
 }
 
 QPainterPath Outlines::remembered(Cache<uint64_t, Entry>& cache, const Query& query) {
     uint64_t hash = 0;
+    std::optional<QPainterPath> seen;  // its curves, made once before
     {
         const std::lock_guard<std::mutex> held(lock_);
         keyOf(query);
         hash = hashOf(key_);
-        if (const Entry* found = cache.find(hash); found && found->key == key_) return found->region;
+        if (const Entry* found = cache.find(hash); found && found->key == key_) {
+            if (found->done) return found->region;
+            seen = found->region;
+        }
     }
-    QPainterPath region = make(query);
+    // A shape is flattened when it comes a second time: the moving parts of a
+    // picture, new every frame, are left for the engine to flatten.
+    QPainterPath region = seen ? flattened(*seen, query.tolerance) : make(query);
+    const bool done = seen || query.kind == Kind::outline;
     const std::lock_guard<std::mutex> held(lock_);
     // Built again: another thread may have used the buffer meanwhile.
     keyOf(query);
     const size_t bytes = sizeof(double) * key_.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
     // A colliding entry gives way to the newer one.
-    cache.insert(hash, Entry{key_, region}, bytes);
+    cache.insert(hash, Entry{key_, region, done}, bytes);
     return region;
 }
 

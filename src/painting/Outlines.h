@@ -27,9 +27,11 @@ public:
     // As outline(), from the cache when the same path and pen came before.
     QPainterPath find(const QPainterPath& path, const QPen& pen, double unit);
     // The path scaled by unit, its curves flattened at the tolerance (see
-    // Flattening.h), filling with the winding rule.
+    // Flattening.h), filling with the winding rule; the first time it comes,
+    // still curved (the engine fills both alike).
     QPainterPath flat(const QPainterPath& path, double unit, double tolerance);
-    // The outline find() gives, its curves flattened at the tolerance.
+    // The outline find() gives, its curves flattened at the tolerance once it
+    // comes again.
     QPainterPath flat(const QPainterPath& path, const QPen& pen, double unit, double tolerance);
 
 private:
@@ -46,6 +48,7 @@ private:
     struct Entry {
         std::vector<double> key;
         QPainterPath region;
+        bool done = true;  // false while a flat region still has its curves
     };
     QPainterPath remembered(Cache<uint64_t, Entry>& cache, const Query& query);
     QPainterPath make(const Query& query);

@@ -47,7 +47,7 @@ QImage drawnOnce(const Draw& draw, double scale, double angle, Outlines* outline
     return canvas.done();
 }
 
-// Drawn through the cache a second time, so that every shape comes from it.
+// Drawn through the cache a second time, when every shape comes flattened.
 QImage drawn(const Draw& draw, double scale, double angle, Outlines* outlines) {
     if (outlines) drawnOnce(draw, scale, angle, outlines);
     return drawnOnce(draw, scale, angle, outlines);
@@ -108,11 +108,31 @@ TEST(Flattening, AHeroPaintedThroughTheCacheIsTheHeroPaintedWithout) {
     }
 }
 
+namespace {
+
+bool curved(const QPainterPath& path) {
+    for (int i = 0; i < path.elementCount(); ++i)
+        if (path.elementAt(i).isCurveTo()) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Flattening, AShapeIsKeptFlatFromItsSecondDrawingOn) {
+    Outlines outlines;
+    const QPen pen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    EXPECT_TRUE(curved(outlines.flat(rings(), 64, 16)));
+    EXPECT_TRUE(curved(outlines.flat(wave(), pen, 64, 16)));
+    EXPECT_FALSE(curved(outlines.flat(rings(), 64, 16)));
+    EXPECT_FALSE(curved(outlines.flat(wave(), pen, 64, 16)));
+    EXPECT_TRUE(curved(outlines.flat(rings(), 64, 8))) << "another tolerance is another shape";
+}
+
 TEST(Flattening, KeepsLinesAndSubpathsAndUsesTheEnginesTolerance) {
     const QPainterPath box = polygon({{0, 0}, {4, 0}, {4, 3}});
     EXPECT_EQ(flattened(box, 0.25), box);
     const QPainterPath flat = flattened(rings(), 0.25);
-    for (int i = 0; i < flat.elementCount(); ++i) EXPECT_FALSE(flat.elementAt(i).isCurveTo());
+    EXPECT_FALSE(curved(flat));
     EXPECT_EQ(flat.toSubpathPolygons().size(), rings().toSubpathPolygons().size());
     EXPECT_DOUBLE_EQ(flatteningTolerance(QTransform()), 0.25);
     EXPECT_DOUBLE_EQ(flatteningTolerance(QTransform::fromScale(2, -0.5)), 0.125);
