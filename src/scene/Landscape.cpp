@@ -49,7 +49,7 @@ bool doubled(QImage& tile, const TerrainArt::Pixels& art, double width) {
 
 }  // namespace
 
-bool Landscape::paint(QImage& tile, const Ledge& ledge, double now) {
+bool Landscape::paint(QImage& tile, Soil& soil, const Ledge& ledge, double now) {
     const double width = ledge.end - ledge.x;
     const bool drawable = width > 0 && width <= maxWidth;  // false for NaN too
     const int64_t pixelsWide = drawable ? std::max<int64_t>(toInt(std::ceil(width)), 1) : 1;
@@ -62,12 +62,23 @@ bool Landscape::paint(QImage& tile, const Ledge& ledge, double now) {
     if (!drawable) return true;
 
     const bool ground = ledge.id == 0;
-    pixels_.reset(toInt(std::ceil(width / 2)), ground ? 21 : 29, 8);
+    const int64_t artWide = toInt(std::ceil(width / 2)), artHigh = ground ? 21 : 29, base = 8;
     const TerrainArt::Field seed = TerrainArt::field(ledge.id);
-    if (ledge.rock)
+    if (ledge.rock) {
+        pixels_.reset(artWide, artHigh, base);
         TerrainArt::ledge(pixels_, seed, ground);
-    else
-        TerrainArt::pasture(pixels_, seed, ground, ledge.growth, ledge.health, std::floor(now * 4) / 4, columns_);
+    } else {
+        // Compared exactly: the tenths the hash reads are not what is drawn.
+        if (soil.width != width || soil.growth != ledge.growth || soil.health != ledge.health) {
+            soil.pixels.reset(artWide, artHigh, base);
+            TerrainArt::pastureSoil(soil.pixels, seed, ground, ledge.growth, ledge.health, soil.columns);
+            soil.width = width;
+            soil.growth = ledge.growth;
+            soil.health = ledge.health;
+        }
+        pixels_ = soil.pixels;
+        TerrainArt::pastureSway(pixels_, seed, ground, std::floor(now * 4) / 4, soil.columns);
+    }
     if (pixels_.width <= 0 || pixels_.height <= 0 || doubled(tile, pixels_, width)) return true;
     const std::optional<QImage> art = pixels_.image();
     if (!art) return true;
@@ -90,14 +101,17 @@ std::optional<QImage> Landscape::tile(const Ledge& ledge, double now) {
         found = tiles.end();
     }
 
-    QImage canvas;
-    if (found != tiles.end()) canvas = std::move(found->second.spare);
-    if (!paint(canvas, ledge, now)) {
-        if (found == tiles.end()) return std::nullopt;
-        return found->second.image;
-    }
-    if (found == tiles.end()) found = tiles.emplace(ledge.id, Tile{}).first;
+    const bool known = found != tiles.end();
+    if (!known) found = tiles.emplace(ledge.id, Tile{}).first;
     Tile& kept = found->second;
+    QImage canvas = std::move(kept.spare);
+    if (!paint(canvas, kept.soil, ledge, now)) {
+        if (!known) {
+            tiles.erase(found);
+            return std::nullopt;
+        }
+        return kept.image;
+    }
     kept.hash = hash;
     kept.spare = std::move(kept.image);
     kept.image = std::move(canvas);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "simulation/Ledge.h"
 #include "scene/TerrainArt.h"
@@ -16,10 +17,19 @@ namespace pq {
 
 class Landscape {
 public:
+    // A grass tile's soil and turf, which the wind does not move, and what
+    // they were made of.
+    struct Soil {
+        double width = 0;
+        std::vector<double> growth, health;
+        TerrainArt::Pixels pixels;
+        std::vector<TerrainArt::Column> columns;
+    };
     struct Tile {
-        uint64_t hash;  // content hash, stable within one run
+        uint64_t hash = 0;  // content hash, stable within one run
         QImage image;
         QImage spare;  // the picture before, painted over next
+        Soil soil;
     };
 
     // The ledge's tile, (end - x) by 60 points with the ledge's top 40 points
@@ -29,11 +39,9 @@ public:
     std::map<int64_t, Tile> tiles;
 
 private:
-    bool paint(QImage& tile, const Ledge& ledge, double now);
+    bool paint(QImage& tile, Soil& soil, const Ledge& ledge, double now);
 
-    // The pixel art's buffers, kept for their capacity.
-    TerrainArt::Pixels pixels_;
-    std::vector<TerrainArt::Column> columns_;
+    TerrainArt::Pixels pixels_;  // the pixel art's buffer, kept for its capacity
 };
 
 }  // namespace pq

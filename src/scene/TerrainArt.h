@@ -73,9 +73,11 @@ void ledge(Pixels& pixels, Field seed, bool ground);
 // Grass on soil; `time` drives the wind (the meadow passes quarter seconds).
 void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
              const std::vector<double>& health, double time);
-// The same with the column records kept in `columns`, so that a caller that
-// repaints often allocates nothing once it has grown.
-void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
-             const std::vector<double>& health, double time, std::vector<Column>& columns);
+// The same in two steps, for a caller that keeps the first while the grass
+// sways: the soil and turf, which time never moves, leaving the column
+// records in `columns`; then what the wind moves, written over them.
+void pastureSoil(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
+                 const std::vector<double>& health, std::vector<Column>& columns);
+void pastureSway(Pixels& pixels, Field seed, bool ground, double time, const std::vector<Column>& columns);
 
 }  // namespace pq::TerrainArt

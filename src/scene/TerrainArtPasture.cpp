@@ -284,15 +284,21 @@ const Sod& sod(double health, double growth) {
 void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
              const std::vector<double>& health, double time) {
     std::vector<Column> col;
-    pasture(pixels, seed, ground, growth, health, time, col);
+    pastureSoil(pixels, seed, ground, growth, health, col);
+    pastureSway(pixels, seed, ground, time, col);
 }
 
-void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
-             const std::vector<double>& health, double time, std::vector<Column>& col) {
+void pastureSoil(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
+                 const std::vector<double>& health, std::vector<Column>& col) {
+    col.clear();
     if (pixels.width <= 0) return;
     columns(pixels, seed, ground, growth, health, col);
     pebbles(pixels, seed, col);
     turf(pixels, seed, ground, col);
+}
+
+void pastureSway(Pixels& pixels, Field seed, bool ground, double time, const std::vector<Column>& col) {
+    if (pixels.width <= 0) return;
     if (!ground) vines(pixels, seed, time, col);
     tufts(pixels, seed, time, col);
     blooms(pixels, seed, time, col);

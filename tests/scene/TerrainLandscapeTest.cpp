@@ -86,8 +86,10 @@ TEST(Landscape, ARepaintShowsWhatAFreshCacheShowsAndLeavesAHeldPictureAlone) {
         Ledge ledge = grassLedge(6, width, 0.9, 1);
         const QImage held = land.tile(ledge, 1.0).value();
         const QImage heldPixels = held.copy();
-        for (const double now : {1.4, 1.7, 2.0, 2.4}) {  // painted over the picture before
-            ledge.health[1] = now / 3;
+        // Painted over the picture before, as the wind moves and as the
+        // grass under it changes.
+        for (const double now : {1.4, 1.7, 2.0, 2.4, 2.7}) {
+            if (now > 2.2) ledge.health[1] = now / 3;
             const QImage repainted = land.tile(ledge, now).value();
             Landscape fresh;
             EXPECT_EQ(repainted, fresh.tile(ledge, now).value()) << width << " at " << now;
