@@ -2,7 +2,8 @@
 // The global pointer, asked of the X server once a tick by the shell, on an
 // X connection of this object's own: Qt's event-reader thread watches Qt's
 // connection and would wake for every reply there. Without a connection of
-// its own it asks on Qt's, and off X11 it asks Qt. Allocates nothing a call.
+// its own it asks on Qt's, and off X11 it asks Qt. The list of screens is
+// kept between calls, so xcb's reply is all a call allocates.
 #include <vector>
 #include <xcb/xcb.h>
 
