@@ -23,7 +23,19 @@ void tile(benchmark::State& state, const Ledge& ledge) {
     }
 }
 
+// One cache, the tile repainted each call as the grass sways in a calm meadow.
+void repaint(benchmark::State& state, const Ledge& ledge) {
+    Landscape land;
+    double now = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(land.tile(ledge, now));
+        now += 1.0 / 3;
+    }
+}
+
 void groundTile(benchmark::State& state) { tile(state, grass(0, 1440)); }
+void groundTileSway(benchmark::State& state) { repaint(state, grass(0, 1440)); }
+void grassLedgeTileSway(benchmark::State& state) { repaint(state, grass(7, 300)); }
 void grassLedgeTile(benchmark::State& state) { tile(state, grass(7, 300)); }
 void rockLedgeTile(benchmark::State& state) { tile(state, Ledge(8, 0, 300, 200, true, {1}, {1})); }
 
@@ -34,6 +46,8 @@ void boulderBuild(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(groundTile);
+BENCHMARK(groundTileSway);
+BENCHMARK(grassLedgeTileSway);
 BENCHMARK(grassLedgeTile);
 BENCHMARK(rockLedgeTile);
 BENCHMARK(boulderBuild);

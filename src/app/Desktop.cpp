@@ -20,6 +20,7 @@
 #include "platform/RandomId.h"
 #include "platform/Screens.h"
 #include "platform/Session.h"
+#include "platform/Pointer.h"
 #include "platform/X11.h"
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
@@ -120,6 +121,7 @@ void Desktop::makeWorld(const std::optional<Save>& saved) {
 
 void Desktop::makePanel() {
     panel_ = std::make_unique<MeadowWindow>(frame_.toRect());
+    pointerQuery_ = std::make_unique<Pointer>();
     panel_->game = this;
     view_ = new MeadowView(panel_.get());
     view_->game = this;

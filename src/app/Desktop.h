@@ -30,6 +30,7 @@ class InstallerProgress;
 class HeroDisplay;
 class StatusItem;
 class MeadowView;
+class Pointer;
 class Session;
 class ScreenWatch;
 class Sprites;
@@ -170,6 +171,7 @@ private:
     void giftNotice(const QString& title, const QString& text);  // DesktopGifts.cpp
 
     std::unique_ptr<MeadowWindow> panel_;
+    std::unique_ptr<Pointer> pointerQuery_;  // made with the panel, which it follows
     MeadowView* view_ = nullptr;  // the panel's content, owned by it
     WorldPtr w_;
     std::unique_ptr<Scene> scene_;

@@ -8,6 +8,7 @@
 #include "app/Rate.h"
 #include "app/Sizing.h"
 #include "platform/Session.h"
+#include "platform/Pointer.h"
 #include "platform/X11.h"
 #include "scene/Scene.h"
 #include "simulation/Numbers.h"
@@ -117,7 +118,7 @@ void Desktop::follow() {
     bool buttonDown = true;
     bool anyDown = false;
     if (panel_) {
-        const PointerSample sample = pq::pointer();
+        const PointerSample sample = pointerQuery_->sample();
         const QPoint local = sample.position - panel_->pos();
         pointer_ = QPointF(local.x(), panel_->height() - local.y());
         buttonDown = sample.leftDown;

@@ -9,6 +9,11 @@
 
 namespace pq {
 
+// The most pixel rows a fill may span for Qt's raster engine to keep it on
+// the thread that paints; a picture this short is cheaper painted in place
+// than handed to the pool.
+inline constexpr int inPlaceRows = 64;
+
 // Runs `job` on a pool thread and returns when it is done, rethrowing what
 // it threw; runs it in place when already on a pool thread.
 void paintInPool(const std::function<void()>& job);

@@ -1,8 +1,5 @@
 #include "platform/X11.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -190,28 +187,6 @@ void releaseFocus(QWindow& window, unsigned long time) {
     if (!ours) return;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_NONE, XCB_NONE, static_cast<xcb_timestamp_t>(time));
     xcb_flush(c);
-}
-
-PointerSample pointer() {
-    PointerSample sample;
-    xcb_connection_t* c = connection();
-    xcb_query_pointer_reply_t* reply = c ? xcb_query_pointer_reply(c, xcb_query_pointer(c, root(c)), nullptr) : nullptr;
-    if (!reply) {
-        sample.position = QCursor::pos();
-        const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-        sample.leftDown = (buttons & Qt::LeftButton) != 0;
-        sample.anyDown = (buttons & (Qt::LeftButton | Qt::MiddleButton | Qt::RightButton)) != 0;
-        return sample;
-    }
-    // QCursor::pos() would ask the server once more for the same position.
-    std::vector<ScreenScale> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.push_back({screen->geometry(), screen->devicePixelRatio()});
-    sample.position = independentPoint(QPoint(reply->root_x, reply->root_y), screens);
-    sample.leftDown = (reply->mask & XCB_BUTTON_MASK_1) != 0;
-    sample.anyDown = (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
-    std::free(reply);
-    return sample;
 }
 
 QPoint independentPoint(QPoint device, const std::vector<ScreenScale>& screens) {

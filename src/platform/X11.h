@@ -53,15 +53,12 @@ void activate(unsigned long window, unsigned long time);
 // manager picks the next window or leaves none active.
 void releaseFocus(QWindow& window, unsigned long time);
 
+// Where the pointer is (asked by Pointer).
 struct PointerSample {
     QPoint position;  // global, in device-independent pixels
     bool leftDown = false;
     bool anyDown = false;  // the left, middle or right button
 };
-
-// Where the pointer is and which buttons are down, asked of the X server in
-// one round trip so that presses outside our windows count too.
-PointerSample pointer();
 
 // A screen as Qt places it: its geometry in device-independent pixels, whose
 // top-left corner stays at the screen's device position, and its ratio.

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+#include "painting/PoolPainting.h"
+
 namespace pq {
 
 // An exact layer key: the kind of thing, its entity id, and its index
@@ -92,7 +94,7 @@ private:
     // Qt's raster engine hands a fill of more pixel rows than about 96 to
     // its thread pool; bands of this many pixel rows stay on the painting
     // thread.
-    static constexpr int bandRows = 64;
+    static constexpr int bandRows = inPlaceRows;
 
     void dirty(const QRectF& frame);
     static void draw(QPainter& painter, const Layer& layer, double viewHeight, double pixelRatio);

@@ -110,14 +110,19 @@ std::optional<QImage> Sprites::picture(const QRectF& frame, int s, const Paint& 
     if (!(w <= largestSide && h <= largestSide)) return std::nullopt;  // NaN too
     QImage image = blankImage(static_cast<int>(std::max(w, 1.0)), static_cast<int>(std::max(h, 1.0)));
     if (image.isNull()) return std::nullopt;
-    paintInPool([&] {
+    const auto draw = [&] {
         QPainter painter(&image);
         painter.scale(s, s);
         Context ctx(painter, image.height() / s);
         ctx.useOutlines(&outlines_);
         ctx.translate(-frame.x(), -frame.y());
         paint(ctx);
-    });
+    };
+    // A spark or a butterfly is painted in less time than a hand-off takes.
+    if (image.height() <= inPlaceRows)
+        draw();
+    else
+        paintInPool(draw);
     ++drawn_;
     return image;
 }

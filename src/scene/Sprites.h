@@ -3,7 +3,8 @@
 // world and repaints a layer's picture only when what it shows changed,
 // with the scene's own routines. The shell runs a pass after every tick and
 // asks `hit` whether the pointer is over the hero; the view composites
-// `layers`. A pass that repaints nothing allocates nothing.
+// `layers`. A pass that repaints no vector picture allocates nothing, even
+// when it repaints a swaying grass tile.
 #include <QImage>
 #include <QPointF>
 #include <QRectF>

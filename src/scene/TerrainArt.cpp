@@ -12,11 +12,14 @@ bool fits(int64_t side) { return side >= 0 && side <= maxSide; }
 
 }  // namespace
 
-Pixels::Pixels(int64_t width, int64_t height, int64_t base) : base(base) {
-    if (!fits(width) || !fits(height)) return;
-    this->width = width;
-    this->height = height;
-    colors.assign(static_cast<size_t>(width * height), 0);
+Pixels::Pixels(int64_t width, int64_t height, int64_t base) { reset(width, height, base); }
+
+void Pixels::reset(int64_t width, int64_t height, int64_t base) {
+    this->base = base;
+    const bool fit = fits(width) && fits(height);
+    this->width = fit ? width : 0;
+    this->height = fit ? height : 0;
+    colors.assign(static_cast<size_t>(this->width * this->height), 0);
 }
 
 void Pixels::write(int64_t x, int64_t y, uint32_t color) {

@@ -23,6 +23,9 @@ struct Pixels {
 
     // All transparent; an empty buffer when a side is negative or above maxSide.
     Pixels(int64_t width, int64_t height, int64_t base);
+    Pixels() = default;
+    // The same in place, keeping the buffer's capacity.
+    void reset(int64_t width, int64_t height, int64_t base);
 
     // Stores colour | 0xFF000000 at row base - y; writes outside are ignored.
     void write(int64_t x, int64_t y, uint32_t color);
@@ -70,5 +73,11 @@ void ledge(Pixels& pixels, Field seed, bool ground);
 // Grass on soil; `time` drives the wind (the meadow passes quarter seconds).
 void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
              const std::vector<double>& health, double time);
+// The same in two steps, for a caller that keeps the first while the grass
+// sways: the soil and turf, which time never moves, leaving the column
+// records in `columns`; then what the wind moves, written over them.
+void pastureSoil(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
+                 const std::vector<double>& health, std::vector<Column>& columns);
+void pastureSway(Pixels& pixels, Field seed, bool ground, double time, const std::vector<Column>& columns);
 
 }  // namespace pq::TerrainArt

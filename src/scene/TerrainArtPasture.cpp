@@ -32,10 +32,10 @@ int64_t sway(double time, int64_t c) {
     return 0;
 }
 
-std::vector<Column> columns(Pixels& p, Field s, bool ground, const std::vector<double>& growth,
-                            const std::vector<double>& health) {
+void columns(Pixels& p, Field s, bool ground, const std::vector<double>& growth, const std::vector<double>& health,
+             std::vector<Column>& out) {
     const int64_t W = p.width, last = W - 1;
-    std::vector<Column> out;
+    out.clear();
     out.reserve(static_cast<size_t>(W));
     for (int64_t j = 0; j < W; ++j) {
         const double u = sample(growth, j, W), v = sample(health, j, W);
@@ -61,7 +61,6 @@ std::vector<Column> columns(Pixels& p, Field s, bool ground, const std::vector<d
             p.write(j, -i, c);
         }
     }
-    return out;
 }
 
 void pebbles(Pixels& p, Field s, const std::vector<Column>& col) {
@@ -284,10 +283,22 @@ const Sod& sod(double health, double growth) {
 
 void pasture(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
              const std::vector<double>& health, double time) {
+    std::vector<Column> col;
+    pastureSoil(pixels, seed, ground, growth, health, col);
+    pastureSway(pixels, seed, ground, time, col);
+}
+
+void pastureSoil(Pixels& pixels, Field seed, bool ground, const std::vector<double>& growth,
+                 const std::vector<double>& health, std::vector<Column>& col) {
+    col.clear();
     if (pixels.width <= 0) return;
-    const std::vector<Column> col = columns(pixels, seed, ground, growth, health);
+    columns(pixels, seed, ground, growth, health, col);
     pebbles(pixels, seed, col);
     turf(pixels, seed, ground, col);
+}
+
+void pastureSway(Pixels& pixels, Field seed, bool ground, double time, const std::vector<Column>& col) {
+    if (pixels.width <= 0) return;
     if (!ground) vines(pixels, seed, time, col);
     tufts(pixels, seed, time, col);
     blooms(pixels, seed, time, col);

@@ -536,9 +536,9 @@ TEST_F(Layered, ACalmPassAllocatesNothing) {
         pass();
         sprites.layers.takeDirty(H);
     }
-    // The swaying grass repaints its tile now and then; every other pass
-    // only places and shows what is ready.
-    int calm = 0;
+    // The swaying grass repaints its tile now and then, over its picture
+    // before; every other pass only places and shows what is ready.
+    int swayed = 0;
     for (int i = 2 * 113; i < 3 * 113; ++i) {
         tick(i);
         const qint64 tile = at(Kind::ledge).contents.cacheKey();
@@ -549,12 +549,11 @@ TEST_F(Layered, ACalmPassAllocatesNothing) {
             allocations = counted.count();
         }
         EXPECT_EQ(sprites.drawn(), 0) << i;
-        sprites.layers.takeDirty(H);
-        if (at(Kind::ledge).contents.cacheKey() != tile) continue;
-        ++calm;
         EXPECT_EQ(allocations, 0) << i;
+        sprites.layers.takeDirty(H);
+        if (at(Kind::ledge).contents.cacheKey() != tile) ++swayed;
     }
-    EXPECT_GT(calm, 80);
+    EXPECT_GT(swayed, 10);
 }
 
 }  // namespace

@@ -80,6 +80,25 @@ TEST(Landscape, GrassTileChangesExactlyWhenItsContentHashDoes) {
     EXPECT_EQ(land.tiles.size(), 1u);
 }
 
+TEST(Landscape, ARepaintShowsWhatAFreshCacheShowsAndLeavesAHeldPictureAlone) {
+    for (const double width : {300.0, 257.5}) {
+        Landscape land;
+        Ledge ledge = grassLedge(6, width, 0.9, 1);
+        const QImage held = land.tile(ledge, 1.0).value();
+        const QImage heldPixels = held.copy();
+        // Painted over the picture before, as the wind moves and as the
+        // grass under it changes.
+        for (const double now : {1.4, 1.7, 2.0, 2.4, 2.7}) {
+            if (now > 2.2) ledge.health[1] = now / 3;
+            const QImage repainted = land.tile(ledge, now).value();
+            Landscape fresh;
+            EXPECT_EQ(repainted, fresh.tile(ledge, now).value()) << width << " at " << now;
+            EXPECT_NE(repainted.cacheKey(), held.cacheKey());
+        }
+        EXPECT_EQ(held, heldPixels) << width;
+    }
+}
+
 TEST(Landscape, RockTileIgnoresTimeAndGrassButNotWidth) {
     Landscape land;
     Ledge ledge = rockLedge(4, 120);

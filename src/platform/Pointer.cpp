@@ -1,0 +1,48 @@
+#include "platform/Pointer.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+
+#include "platform/Xcb.h"
+
+namespace pq {
+
+Pointer::Pointer() {
+    if (!xcb::connection()) return;
+    own_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(own_) != 0) {
+        xcb_disconnect(own_);
+        own_ = nullptr;
+    }
+}
+
+Pointer::~Pointer() {
+    if (own_) xcb_disconnect(own_);
+}
+
+PointerSample Pointer::sample() {
+    PointerSample sample;
+    xcb_connection_t* c = own_ && xcb_connection_has_error(own_) == 0 ? own_ : xcb::connection();
+    xcb_query_pointer_reply_t* reply =
+        c ? xcb_query_pointer_reply(c, xcb_query_pointer(c, xcb::root(c)), nullptr) : nullptr;
+    if (!reply) {
+        sample.position = QCursor::pos();
+        const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+        sample.leftDown = (buttons & Qt::LeftButton) != 0;
+        sample.anyDown = (buttons & (Qt::LeftButton | Qt::MiddleButton | Qt::RightButton)) != 0;
+        return sample;
+    }
+    // QCursor::pos() would ask the server once more for the same position.
+    screens_.clear();
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens_.push_back({screen->geometry(), screen->devicePixelRatio()});
+    sample.position = independentPoint(QPoint(reply->root_x, reply->root_y), screens_);
+    sample.leftDown = (reply->mask & XCB_BUTTON_MASK_1) != 0;
+    sample.anyDown = (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
+    std::free(reply);
+    return sample;
+}
+
+}  // namespace pq
