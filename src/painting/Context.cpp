@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "painting/Flattening.h"
 #include "painting/Outlines.h"
 
 namespace pq {
@@ -121,16 +120,9 @@ QPen Context::pen() const {
     return pen;
 }
 
-QPainterPath Context::fineShape(const QPainterPath& path) const {
-    // Kept flattened as the engine would flatten it under this transform, so
-    // a shape drawn again fills the same pixels with no curve to flatten.
-    if (outlines_) return outlines_->flat(path, fine, flatteningTolerance(painter_.deviceTransform()));
-    return finer(path);
-}
-
 void Context::fill(const QPainterPath& path) {
     FineUnits units(painter_);
-    painter_.fillPath(fineShape(path), style_.fill);
+    painter_.fillPath(finer(path), style_.fill);
 }
 
 void Context::stroke(const QPainterPath& path) {
@@ -143,11 +135,9 @@ void Context::stroke(const QPainterPath& path) {
     }
     // The outline is made in points, where the stroker's tolerance is meant,
     // and filled in the finer units.
-    FineUnits units(painter_);
-    const QPainterPath region =
-        outlines_ ? outlines_->flat(path, line, fine, flatteningTolerance(painter_.deviceTransform()))
-                  : outline(path, line, fine);
+    const QPainterPath region = outlines_ ? outlines_->find(path, line, fine) : outline(path, line, fine);
     if (region.isEmpty()) return;
+    FineUnits units(painter_);
     painter_.fillPath(region, line.brush());
 }
 
@@ -156,7 +146,7 @@ void Context::fillRect(const QRectF& rect) { painter_.fillRect(rect, style_.fill
 void Context::clip(const QPainterPath& path) {
     const Qt::ClipOperation operation = painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip;
     FineUnits units(painter_);
-    painter_.setClipPath(fineShape(path), operation);
+    painter_.setClipPath(finer(path), operation);
 }
 
 void Context::clip(const QRectF& rect) {
@@ -180,7 +170,7 @@ void Context::gradient(const QPainterPath& path, const QColor& top, const QColor
     ramp.setColorAt(0, top);
     ramp.setColorAt(1, bottom);
     FineUnits units(painter_);
-    painter_.fillPath(fineShape(path), QBrush(ramp));
+    painter_.fillPath(finer(path), QBrush(ramp));
 }
 
 void Context::drawImage(const QRectF& rect, const QImage& image, bool smooth) {

@@ -110,8 +110,6 @@ private:
     struct Adopt {};
     Context(QPainter& painter, Adopt);
     QPen pen() const;
-    // The path in the finer units the painter is in for one call.
-    QPainterPath fineShape(const QPainterPath& path) const;
 
     QPainter& painter_;
     Outlines* outlines_ = nullptr;
