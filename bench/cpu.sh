@@ -12,7 +12,9 @@
 # It takes about twenty minutes. For a trial run, PQ_BENCH_QUICK=1 measures
 # windows of 10 s after 15 s and reads the memory at two minutes; or set
 # PQ_BENCH_WINDOW (s), PQ_BENCH_WINDOWS, PQ_BENCH_WARMUP (s) and
-# PQ_BENCH_MEMORY (s after the start) one by one.
+# PQ_BENCH_MEMORY (s after the start) one by one. Each run makes a meadow of
+# its own, and meadows differ in cost; PQ_BENCH_SAVE=FILE starts every case
+# from that save instead, to compare two builds on one meadow.
 set -euo pipefail
 binary=$(readlink -f "$1")
 quick=${PQ_BENCH_QUICK:-}
@@ -20,6 +22,7 @@ window=${PQ_BENCH_WINDOW:-$([[ -n "$quick" ]] && echo 10 || echo 60)}
 windows=${PQ_BENCH_WINDOWS:-3}
 warmup=${PQ_BENCH_WARMUP:-$([[ -n "$quick" ]] && echo 15 || echo 60)}
 memory_at=${PQ_BENCH_MEMORY:-$([[ -n "$quick" ]] && echo 120 || echo 600)}
+given_save=${PQ_BENCH_SAVE:+$(readlink -f "$PQ_BENCH_SAVE")}
 calm_rate=20  # ticks a second
 busy_rate=40
 
@@ -133,10 +136,16 @@ find_hero() {
 panel_height() { xwininfo -id "$panel" | sed -n 's/^ *Height: *//p'; }
 
 # A meadow past its newborn's first half minute, so calm play is what it
-# measures: run once for the save file, then clear the newborn's clock.
-start
-sleep 3
-stop
+# measures: run once for the save file (or take the one given, so that two
+# builds can be measured on the same meadow), then clear the newborn's clock.
+if [[ -n "$given_save" ]]; then
+  mkdir -p "$(dirname "$save")"
+  cp "$given_save" "$save"
+else
+  start
+  sleep 3
+  stop
+fi
 [[ -f "$save" ]] || fail "no save file was written"
 perl -0777 -i -pe 's/"newborn":[-+0-9.eE]+/"newborn":0/' "$save"
 
