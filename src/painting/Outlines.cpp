@@ -51,19 +51,19 @@ Outlines::Outlines() : outlines_(maxOutlines, maxBytes) {}
 
 QPainterPath Outlines::find(const QPainterPath& path, const QPen& pen, double unit) {
     uint64_t hash = 0;
+    std::vector<double> key;  // the new entry's own, taken only on a miss
     {
         const std::lock_guard<std::mutex> held(lock_);
         keyOf(key_, path, pen, unit);
         hash = hashOf(key_);
         if (const Entry* found = outlines_.find(hash); found && found->key == key_) return found->region;
+        key = key_;
     }
     QPainterPath region = outline(path, pen, unit);
+    const size_t bytes = sizeof(double) * key.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
     const std::lock_guard<std::mutex> held(lock_);
-    // Built again: another thread may have used the buffer meanwhile.
-    keyOf(key_, path, pen, unit);
-    const size_t bytes = sizeof(double) * key_.size() + 2 * sizeof(QPainterPath::Element) * size_t(region.elementCount());
     // A colliding entry gives way to the newer one.
-    outlines_.insert(hash, Entry{key_, region}, bytes);
+    outlines_.insert(hash, Entry{std::move(key), region}, bytes);
     return region;
 }
 

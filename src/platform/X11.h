@@ -1,7 +1,8 @@
 #pragma once
 // The X11 side of the meadow panel: workspace and taskbar states, keyboard
-// focus, the global pointer and the compositing check (the input region is
-// in ClickRegion). Called by the shell; every call is a no-op off X11.
+// focus, the pointer's conversion to Qt's pixels and the compositing check
+// (the input region is in ClickRegion, the pointer query in Pointer). Called
+// by the shell; every call is a no-op off X11.
 #include <QPoint>
 #include <QRect>
 #include <vector>
