@@ -11,9 +11,7 @@
 desktop_display() {
   WORK=$(mktemp -d)
   pids=()
-  # A stopped process (a script may stop the window manager a while) would
-  # keep its end pending: it is continued too.
-  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; kill -CONT "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$WORK"' EXIT
+  trap finish EXIT
   # A command that stops the script under set -e says which it was.
   trap 'fail "line $LINENO: $BASH_COMMAND failed"' ERR
   mkdir -m 700 "$WORK/run"
@@ -53,6 +51,19 @@ desktop_display() {
   done
   [[ -n "$ready" ]] || { echo "FAIL: $wm did not start" >&2; cat "$WORK/wm.log" >&2; exit 1; }
   case "$wm" in xfwm4 | mutter) sleep 1 ;; kwin_x11) sleep 3 ;; esac  # they go on setting up a while
+}
+
+# On exit: every process started here is ended, and the files go. A stopped
+# one (a script may stop the window manager a while) is continued, and one
+# that has not ended after a few seconds (a window manager caught between its
+# shutdown and the X server's end) is killed, so that no run hangs.
+finish() {
+  local all=("${pids[@]}" $(jobs -p)) p killer
+  for p in "${all[@]}"; do kill "$p" 2>/dev/null || true; kill -CONT "$p" 2>/dev/null || true; done
+  (sleep 5; kill -KILL "${all[@]}") >/dev/null 2>&1 & killer=$!
+  wait "${all[@]}" 2>/dev/null || true
+  kill "$killer" 2>/dev/null || true
+  rm -rf "$WORK"
 }
 
 # A session bus of this run's own, for the managers that cannot do without one.
