@@ -21,6 +21,7 @@
 #include "platform/Screens.h"
 #include "platform/Session.h"
 #include "platform/Pointer.h"
+#include "platform/XConnection.h"
 #include "platform/X11.h"
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
@@ -121,13 +122,15 @@ void Desktop::makeWorld(const std::optional<Save>& saved) {
 
 void Desktop::makePanel() {
     panel_ = std::make_unique<MeadowWindow>(frame_.toRect());
-    pointerQuery_ = std::make_unique<Pointer>();
+    x_ = std::make_unique<XConnection>();
+    pointerQuery_ = std::make_unique<Pointer>(*x_);
     panel_->game = this;
     view_ = new MeadowView(panel_.get());
     view_->game = this;
     auto* layout = new QVBoxLayout(panel_.get());  // the view follows the panel's size
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    view_->attach(*x_);
     sprites_ = std::make_unique<Sprites>(Sprites::densityFor(view_->devicePixelRatioF()));
     if (onX11() && !compositing())
         std::fprintf(stderr, "pebblequill: no compositing manager is running, so the meadow's "

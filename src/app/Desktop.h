@@ -31,6 +31,7 @@ class HeroDisplay;
 class StatusItem;
 class MeadowView;
 class Pointer;
+class XConnection;
 class Session;
 class ScreenWatch;
 class Sprites;
@@ -170,6 +171,7 @@ private:
     void acceptGift(const QUrl& file);                     // DesktopGifts.cpp
     void giftNotice(const QString& title, const QString& text);  // DesktopGifts.cpp
 
+    std::unique_ptr<XConnection> x_;  // the pointer's and the view's, outlives both
     std::unique_ptr<MeadowWindow> panel_;
     std::unique_ptr<Pointer> pointerQuery_;  // made with the panel, which it follows
     MeadowView* view_ = nullptr;  // the panel's content, owned by it

@@ -13,7 +13,7 @@ void Desktop::updateSprites() {
     sprites_->setDensity(Sprites::densityFor(view_->devicePixelRatioF()));
     sprites_->update(*scene_, canvas(), QRectF(0, 0, view_->width(), view_->height()));
     const QRegion dirty = sprites_->layers.takeDirty(view_->height());
-    if (!dirty.isEmpty()) view_->update(dirty);
+    view_->present(dirty);
 }
 
 std::optional<bool> Desktop::spritesHit(QPointF point) const {

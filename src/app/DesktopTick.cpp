@@ -155,7 +155,7 @@ void Desktop::wantClicks(bool take) {
 
 // On the layer path the layers mark what changed themselves.
 void Desktop::markView() {
-    if (view_ && fullFrame()) view_->update();
+    if (view_ && fullFrame()) view_->refresh();
 }
 
 }  // namespace pq

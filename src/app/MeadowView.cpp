@@ -8,6 +8,7 @@
 #include "app/Shell.h"
 #include "app/EditorHands.h"
 #include "painting/Context.h"
+#include "platform/PanelSurface.h"
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
 
@@ -20,13 +21,91 @@ MeadowView::MeadowView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+MeadowView::~MeadowView() = default;
+
+void MeadowView::attach(XConnection& connection) {
+    surface_ = PanelSurface::make(connection, window()->winId(), deviceGeometry(), devicePixelRatioF());
+    if (surface_) refresh();
+}
+
+void MeadowView::present(const QRegion& dirty) {
+    if (!surface_) {
+        if (!dirty.isEmpty()) update(dirty);
+        return;
+    }
+    pending_ += dirty;
+    flush();
+    // A reply wait of the tick may have read events that no notifier sees.
+    surface_->drain();
+}
+
+void MeadowView::refresh(const QRegion& dirty) {
+    if (!surface_) return update(dirty);
+    pending_ += dirty;
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            flushQueued_ = false;
+            flush();
+        },
+        Qt::QueuedConnection);
+}
+
+QRegion MeadowView::flush() {
+    if (!surface_ || pending_.isEmpty()) return {};
+    const QRegion dirty = pending_ & rect();
+    pending_ = QRegion();
+    {
+        QPainter ctx(&surface_->image());
+        render(ctx, dirty);
+    }
+    surface_->present(toDevice(dirty));
+    return dirty;
+}
+
 void MeadowView::paintEvent(QPaintEvent* event) {
+    if (surface_) {
+        // Our surface covers the view, and Qt's drawing beneath it is hidden:
+        // what Qt wants repainted is shown again from the image.
+        const QRegion shown = flush();
+        surface_->present(toDevice(event->region() - shown));
+        return;
+    }
     QPainter ctx(this);
     // A backing store with an alpha channel has cleared the region already.
     // The painter names the widget as its device; the engine paints into
     // the store's image.
     const auto* store = dynamic_cast<const QImage*>(ctx.paintEngine()->paintDevice());
     render(ctx, event->region(), store && store->hasAlphaChannel());
+}
+
+void MeadowView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!surface_) return;
+    if (!surface_->place(deviceGeometry(), devicePixelRatioF())) {
+        // No image of the new size: back to Qt's backing store.
+        surface_.reset();
+        pending_ = QRegion();
+        update();
+        return;
+    }
+    refresh();
+}
+
+QRect MeadowView::deviceGeometry() const {
+    const double ratio = devicePixelRatioF();
+    const QRectF logical(mapTo(window(), QPoint()), size());
+    return QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
+}
+
+QRegion MeadowView::toDevice(const QRegion& region) const {
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1) return region;
+    QRegion device;
+    for (const QRect& r : region) device += QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+    return device;
 }
 
 void MeadowView::render(QPainter& ctx, const QRegion& dirty, bool cleared) const {
@@ -41,6 +120,8 @@ void MeadowView::render(QPainter& ctx, const QRegion& dirty, bool cleared) const
         return;
     }
 
+    // Scenery is drawn whole; only the region may change.
+    ctx.setClipRegion(dirty);
     const double h = height();
     Context context(ctx, h);
     const QRect box = dirty.boundingRect();

@@ -9,24 +9,14 @@
 
 namespace pq {
 
-Pointer::Pointer() {
-    if (!xcb::connection()) return;
-    own_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(own_) != 0) {
-        xcb_disconnect(own_);
-        own_ = nullptr;
-    }
-}
-
-Pointer::~Pointer() {
-    if (own_) xcb_disconnect(own_);
-}
-
 PointerSample Pointer::sample() {
     PointerSample sample;
-    xcb_connection_t* c = own_ && xcb_connection_has_error(own_) == 0 ? own_ : xcb::connection();
-    xcb_query_pointer_reply_t* reply =
-        c ? xcb_query_pointer_reply(c, xcb_query_pointer(c, xcb::root(c)), nullptr) : nullptr;
+    xcb_connection_t* own = connection_.get();
+    xcb_connection_t* c = own ? own : xcb::connection();
+    xcb_query_pointer_cookie_t cookie{};
+    if (c) cookie = xcb_query_pointer(c, xcb::root(c));
+    xcb_query_pointer_reply_t* reply = c ? xcb_query_pointer_reply(c, cookie, nullptr) : nullptr;
+    if (reply && c == own) connection_.replied(cookie.sequence);
     if (!reply) {
         sample.position = QCursor::pos();
         const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
