@@ -33,10 +33,16 @@ void MeadowView::present(const QRegion& dirty) {
         if (!dirty.isEmpty()) update(dirty);
         return;
     }
-    pending_ += dirty;
-    flush();
+    // The full frame draws the world itself: it shows the world as the
+    // event at hand leaves it, as Qt's paint would.
+    if (game && game->fullFrame()) {
+        refresh(dirty);
+    } else {
+        pending_ += dirty;
+        flush();
+    }
     // A reply wait of the tick may have read events that no notifier sees.
-    surface_->drain();
+    if (surface_) surface_->drain();
 }
 
 void MeadowView::refresh(const QRegion& dirty) {
@@ -55,6 +61,8 @@ void MeadowView::refresh(const QRegion& dirty) {
 
 QRegion MeadowView::flush() {
     if (!surface_ || pending_.isEmpty()) return {};
+    // A screen of another pixel ratio moves no widget.
+    if (surface_->geometry() != deviceGeometry() && !fitSurface()) return {};
     const QRegion dirty = pending_ & rect();
     pending_ = QRegion();
     {
@@ -83,15 +91,21 @@ void MeadowView::paintEvent(QPaintEvent* event) {
 
 void MeadowView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!surface_) return;
+    if (surface_) fitSurface();
+}
+
+bool MeadowView::fitSurface() {
     if (!surface_->place(deviceGeometry(), devicePixelRatioF())) {
         // No image of the new size: back to Qt's backing store.
         surface_.reset();
         pending_ = QRegion();
         update();
-        return;
+        return false;
     }
+    // A new image is blank.
+    pending_ = QRegion(rect());
     refresh();
+    return true;
 }
 
 QRect MeadowView::deviceGeometry() const {

@@ -27,7 +27,8 @@ public:
     // where the display allows it. The connection outlives the view.
     void attach(XConnection& connection);
 
-    // Paints the region now and shows it (points, y down).
+    // Paints the region now and shows it (points, y down); on the full-frame
+    // path once the event at hand is done.
     void present(const QRegion& dirty);
     // Paints the region, or the whole view, once the event at hand is done.
     void refresh(const QRegion& dirty);
@@ -45,6 +46,8 @@ private:
     // Paints what is pending into the surface and shows it; gives what it
     // showed.
     QRegion flush();
+    // Gives the surface the view's place and size; false when it had to go.
+    bool fitSurface();
     QRect deviceGeometry() const;
     QRegion toDevice(const QRegion& region) const;
 
