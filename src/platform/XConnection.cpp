@@ -24,13 +24,14 @@ xcb_connection_t* XConnection::get() const {
 }
 
 void XConnection::replied(unsigned int sequence) {
-    if (anyReply_ && !answered(sequence)) return;  // an older reply read late
+    // Sequence numbers wrap: compare by their difference. An older reply
+    // read late proves less than the one before it.
+    if (anyReply_ && static_cast<int32_t>(sequence - lastReply_) < 0) return;
     lastReply_ = sequence;
     anyReply_ = true;
 }
 
 bool XConnection::answered(unsigned int sequence) const {
-    // Sequence numbers wrap: compare by their difference.
     return anyReply_ && static_cast<int32_t>(lastReply_ - sequence) >= 0;
 }
 
