@@ -1,7 +1,7 @@
 #include "platform/PanelSurface.h"
 
 #include <QSocketNotifier>
-#include <QtEndian>
+#include <QSysInfo>
 #include <cstdlib>
 #include <sys/ipc.h>
 #include <sys/shm.h>
