@@ -61,7 +61,6 @@ void MeadowView::refresh(const QRegion& dirty) {
 
 QRegion MeadowView::flush() {
     if (!surface_ || pending_.isEmpty()) return {};
-    // A screen of another pixel ratio moves no widget.
     if (surface_->geometry() != deviceGeometry() && !fitSurface()) return {};
     const QRegion dirty = pending_ & rect();
     pending_ = QRegion();
@@ -89,9 +88,11 @@ void MeadowView::paintEvent(QPaintEvent* event) {
     render(ctx, event->region(), store && store->hasAlphaChannel());
 }
 
+// The surface follows at the next paint, as Qt's backing store would: a
+// resize inside a gesture must not hold up the requests that follow it.
 void MeadowView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (surface_) fitSurface();
+    if (surface_) refresh();
 }
 
 bool MeadowView::fitSurface() {
@@ -104,7 +105,6 @@ bool MeadowView::fitSurface() {
     }
     // A new image is blank.
     pending_ = QRegion(rect());
-    refresh();
     return true;
 }
 

@@ -46,7 +46,8 @@ private:
     // Paints what is pending into the surface and shows it; gives what it
     // showed.
     QRegion flush();
-    // Gives the surface the view's place and size; false when it had to go.
+    // Gives the surface the view's place, size and pixel ratio, to be
+    // painted whole; false when it had to go.
     bool fitSurface();
     QRect deviceGeometry() const;
     QRegion toDevice(const QRegion& region) const;
