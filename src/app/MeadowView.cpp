@@ -73,10 +73,10 @@ QRegion MeadowView::flush() {
 }
 
 void MeadowView::paintEvent(QPaintEvent* event) {
+    // Our surface covers the view, and Qt's drawing beneath it is hidden:
+    // what Qt wants repainted is shown again from the image.
+    const QRegion shown = flush();
     if (surface_) {
-        // Our surface covers the view, and Qt's drawing beneath it is hidden:
-        // what Qt wants repainted is shown again from the image.
-        const QRegion shown = flush();
         surface_->present(toDevice(event->region() - shown));
         return;
     }

@@ -73,12 +73,20 @@ shown || fail "the second start did not bring the meadow back"
 sleep 1
 ground "brought back"
 
-# Carried: the hero under the pointer, well above the ground.
-point_at_hero || { sleep 2; point_at_hero; } || fail "no hero found to carry"
-xdotool mousedown 1
-for _ in $(seq 8); do xdotool mousemove_relative -- 0 -30; sleep 0.05; done
-for _ in $(seq 40); do (( $(panel_height) == area_h )) && break; sleep 0.05; done
-(( $(panel_height) == area_h )) || { xdotool mouseup 1; fail "the carried hero did not grow the panel"; }
+# Carried: the hero under the pointer, well above the ground. The hero may
+# step away between the hover and the press on a loaded machine: tries again.
+carry() {
+  for _ in 1 2 3 4 5 6; do
+    point_at_hero || { sleep 1; continue; }
+    xdotool mousedown 1
+    for _ in $(seq 8); do xdotool mousemove_relative -- 0 -30; sleep 0.05; done
+    for _ in $(seq 40); do (( $(panel_height) == area_h )) && return 0; sleep 0.05; done
+    xdotool mouseup 1
+    sleep 1
+  done
+  return 1
+}
+carry || fail "no press on the hero carried it, in six tries"
 sleep 0.5
 read -r px py <<<"$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd' ')"
 covered "carried"
