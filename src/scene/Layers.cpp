@@ -1,9 +1,14 @@
 #include "scene/Layers.h"
 
+#include <QSysInfo>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pq {
 
@@ -111,12 +116,20 @@ bool smoothed(const Layer& layer, double pixelRatio) {
     return layer.density > 1 && pixelRatio < layer.density;
 }
 
-// The image pixels a picture covers when it lands on them one for one,
-// unscaled, unsmoothed and turned by +1 or -1: then blending it row by row
-// gives Qt's very bytes. Anything else is left to Qt.
-std::optional<QRect> blendable(const Layer& layer, double viewHeight, double pixelRatio, int ratio) {
-    if ((layer.mirror != 1 && layer.mirror != -1) || smoothed(layer, pixelRatio) ||
-        layer.contents.format() != QImage::Format_ARGB32_Premultiplied)
+// A picture's own pixels are read as they are; premultiplied RGBA ones are
+// swapped into place where a 32-bit word holds them as A, B, G, R.
+bool readable(const QImage& picture) {
+    return picture.format() == QImage::Format_ARGB32_Premultiplied ||
+           (picture.format() == QImage::Format_RGBA8888_Premultiplied &&
+            QSysInfo::ByteOrder == QSysInfo::LittleEndian);
+}
+
+// Where a picture lands when it covers whole image pixels, each of its
+// pixels a whole number of them across and down, unsmoothed and turned by
+// +1 or -1: then blending it row by row gives Qt's very bytes. Anything
+// else is left to Qt.
+std::optional<Layers::Blended> blendable(const Layer& layer, double viewHeight, double pixelRatio, int ratio) {
+    if ((layer.mirror != 1 && layer.mirror != -1) || smoothed(layer, pixelRatio) || !readable(layer.contents))
         return std::nullopt;
     const QRectF target = down(layer.area(), viewHeight);
     double left = target.left();
@@ -125,10 +138,14 @@ std::optional<QRect> blendable(const Layer& layer, double viewHeight, double pix
         left = cx - (target.right() - cx);
     }
     const double x = left * ratio, y = target.top() * ratio;
-    if (!whole(x) || !whole(y) || target.width() * ratio != layer.contents.width() ||
-        target.height() * ratio != layer.contents.height())
+    const double width = target.width() * ratio, height = target.height() * ratio;
+    const int pictureWidth = layer.contents.width(), pictureHeight = layer.contents.height();
+    const double scale = width / pictureWidth;
+    if (!whole(x) || !whole(y) || scale < 1 || scale > 16 || !whole(scale) || width != scale * pictureWidth ||
+        height != scale * pictureHeight)
         return std::nullopt;
-    return QRect(static_cast<int>(x), static_cast<int>(y), layer.contents.width(), layer.contents.height());
+    const int n = static_cast<int>(scale);
+    return Layers::Blended{QRect(static_cast<int>(x), static_cast<int>(y), n * pictureWidth, n * pictureHeight), n};
 }
 
 // Qt's premultiplied multiply of each channel by a / 255, rounded as it
@@ -141,10 +158,37 @@ uint32_t byteMul(uint32_t x, uint32_t a) {
     return x | t;
 }
 
-// Source over, premultiplied: an opaque pixel replaces, a clear one leaves.
-void over(uint32_t* dst, const uint32_t* src, int count, int step) {
-    for (int i = 0; i < count; ++i, src += step) {
-        const uint32_t s = *src;
+// Source over, premultiplied: dst = src + dst (255 - alpha) / 255 in Qt's
+// rounding, which leaves an opaque pixel itself and a clear one nothing.
+// Four pixels at a time where SSE2 is there, skipping clear runs and copying
+// opaque ones, as Qt's own blend does.
+void over(uint32_t* dst, const uint32_t* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    const __m128i low = _mm_set1_epi32(0x00ff00ff);
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xffff) continue;
+        auto* out = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
+            _mm_storeu_si128(out, s);
+            continue;
+        }
+        __m128i a = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i d = _mm_loadu_si128(out);
+        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), a);
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), a);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+        ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
+        _mm_storeu_si128(out, _mm_add_epi32(s, _mm_or_si128(rb, _mm_slli_epi16(ag, 8))));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t s = src[i];
         if (s >= 0xff000000u)
             dst[i] = s;
         else if (s != 0)
@@ -152,21 +196,56 @@ void over(uint32_t* dst, const uint32_t* src, int count, int step) {
     }
 }
 
-// Blends the part of a picture placed at `at` (image pixels) that lies in
-// `area`, reading its rows backwards when it is turned.
-void blend(uchar* bits, qsizetype stride, const QRect& bounds, const QImage& picture, const QRect& at,
-           bool mirrored, const QRect& area) {
-    const QRect part = at.intersected(area).intersected(bounds);
-    if (part.isEmpty()) return;
-    const int from = mirrored ? at.right() - part.left() : part.left() - at.left();
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        auto* dst = reinterpret_cast<uint32_t*>(bits + y * stride) + part.left();
-        const auto* src = reinterpret_cast<const uint32_t*>(picture.constScanLine(y - at.top())) + from;
-        over(dst, src, part.width(), mirrored ? -1 : 1);
+uint32_t fromRgba(uint32_t p) {
+    return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+}
+
+// The picture's pixels that land on image pixels from `left` on, `count`
+// of them, in row `y` of the image, in the image's order and format.
+void fetch(const QImage& picture, const Layers::Blended& placed, bool mirrored, int y, int left, int count,
+           uint32_t* out) {
+    const auto* src = reinterpret_cast<const uint32_t*>(picture.constScanLine((y - placed.at.top()) / placed.scale));
+    const bool rgba = picture.format() == QImage::Format_RGBA8888_Premultiplied;
+    const int offset = mirrored ? placed.at.right() - left : left - placed.at.left();
+    const int step = mirrored ? -1 : 1;
+    int column = offset / placed.scale;
+    // The image pixels left in this column: offsets fall where it is turned.
+    int rest = mirrored ? offset % placed.scale + 1 : placed.scale - offset % placed.scale;
+    for (int i = 0; i < count; ++i) {
+        out[i] = rgba ? fromRgba(src[column]) : src[column];
+        if (--rest == 0) {
+            rest = placed.scale;
+            column += step;
+        }
     }
 }
 
 }  // namespace
+
+// Blends the part of a picture that lies in `area` (image pixels), reading
+// its rows backwards when it is turned.
+void Layers::blend(uchar* bits, qsizetype stride, const QRect& bounds, const QImage& picture, const Blended& placed,
+                   bool mirrored, const QRect& area) const {
+    const QRect part = placed.at.intersected(area).intersected(bounds);
+    if (part.isEmpty()) return;
+    // A picture's own rows serve as they are; others are read into one of
+    // the image's, once for each of the picture's rows.
+    const bool direct = placed.scale == 1 && !mirrored && picture.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!direct && row_.size() < size_t(part.width())) row_.resize(part.width());
+    int fetched = -1;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* dst = reinterpret_cast<uint32_t*>(bits + y * stride) + part.left();
+        const int row = (y - placed.at.top()) / placed.scale;
+        if (direct) {
+            const auto* src = reinterpret_cast<const uint32_t*>(picture.constScanLine(row));
+            over(dst, src + (part.left() - placed.at.left()), part.width());
+            continue;
+        }
+        if (row != fetched) fetch(picture, placed, mirrored, y, part.left(), part.width(), row_.data());
+        fetched = row;
+        over(dst, row_.data(), part.width());
+    }
+}
 
 QRectF Layer::drawn() const {
     const QRectF at = area();
@@ -270,7 +349,7 @@ void Layers::stack(double viewHeight, const QRegion& region, double pixelRatio, 
         if (layer.contents.isNull()) continue;
         const QRect reach = down(layer.frame, viewHeight).toAlignedRect();
         if (!region.intersects(reach)) continue;
-        std::optional<QRect> blended;
+        std::optional<Blended> blended;
         if (imageRatio > 0) blended = blendable(layer, viewHeight, pixelRatio, imageRatio);
         order_.push_back({&layer, reach, blended});
     }

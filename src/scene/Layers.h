@@ -92,12 +92,20 @@ public:
     // painter whose device is the view (y down, points). Vector pictures
     // are smoothed on a screen of fewer pixels a point; pixel art never.
     // Into a premultiplied image of a whole pixel ratio, under no other
-    // transform, clip or opacity, the pictures that land unscaled on whole
-    // pixels are blended straight into its rows, exactly as Qt would.
+    // transform, clip or opacity, the pictures that land on whole pixels,
+    // unscaled or enlarged a whole number of times without smoothing, are
+    // blended straight into its rows, exactly as Qt would.
     void composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const;
     // Makes the region (points) of a view's image transparent; no painter
     // may be open on the image.
     static void clear(QImage& image, const QRegion& region);
+
+    // Where composite blends a picture: the image pixels it covers, each of
+    // its pixels a square of scale by scale of them.
+    struct Blended {
+        QRect at;
+        int scale = 1;
+    };
 
 private:
     // Qt's raster engine hands a fill of more pixel rows than about 96 to
@@ -105,22 +113,24 @@ private:
     // thread.
     static constexpr int bandRows = inPlaceRows;
 
-    // A layer in stacking order, and the image pixels its picture covers
-    // when it can be blended there as it is.
+    // A layer in stacking order.
     struct Stacked {
         const Layer* layer = nullptr;
         QRect reach;  // view points, y down
-        std::optional<QRect> blended;
+        std::optional<Blended> blended;
     };
 
     void dirty(const QRectF& frame);
     void stack(double viewHeight, const QRegion& region, double pixelRatio, int imageRatio) const;
+    void blend(uchar* bits, qsizetype stride, const QRect& bounds, const QImage& picture, const Blended& placed,
+               bool mirrored, const QRect& area) const;
     static void draw(QPainter& painter, const Layer& layer, double viewHeight, double pixelRatio);
 
     std::map<LayerKey, Layer> layers_;
     uint64_t next_ = 0;
     uint64_t pass_ = 1;
     mutable std::vector<Stacked> order_;  // kept for its capacity
+    mutable std::vector<uint32_t> row_;   // a picture's row as blended
     bool shown_ = true;
     bool whole_ = false;
     QRectF bounds_;

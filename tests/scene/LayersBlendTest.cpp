@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -55,9 +56,10 @@ struct Blend : ::testing::TestWithParam<int> {
 };
 
 // Random pictures over a random background, at whole and half points,
-// turned or not, trimmed or not, some scaled, smoothed, half turned or at
-// fractional places among them, under regions that cut through them: the
-// image holds exactly the bytes Qt's own drawing gives.
+// turned or not, trimmed or not, enlarged or not, ARGB or RGBA, some scaled
+// by other factors, smoothed, half turned or at fractional places among
+// them, under regions that cut through them: the image holds exactly the
+// bytes Qt's own drawing gives.
 TEST_P(Blend, BlendedPicturesGiveQtsOwnBytes) {
     std::mt19937 random(20270101 + ratio());
     std::uniform_int_distribution<int> size(1, 40), place(-20, W), height(-20, H), pick(0, 9), edge(0, W), span(1, 60);
@@ -68,17 +70,28 @@ TEST_P(Blend, BlendedPicturesGiveQtsOwnBytes) {
         Layers layers;
         layers.setBounds(QRectF(0, 0, W, H));
         for (int i = 0; i < 10; ++i) {
-            const int w = size(random), h = size(random);
+            int w = size(random), h = size(random);
             const double fraction = fractions[pick(random) % 5];
-            const QRectF frame(place(random) + fraction, height(random) + fraction, w, h);
             const double mirror = mirrors[pick(random) % 5];
-            const int density = pick(random) < 8 ? ratio() : 3 - ratio();  // the other one scales
+            // Mostly as many pixels a point as the screen; else the other
+            // density (scaled, smoothed where it shrinks), or pixel art
+            // enlarged two or three times.
+            const int shape = pick(random);
+            const int density = shape < 6 ? ratio() : shape < 8 ? 3 - ratio() : 1;
+            const int enlarged = shape < 8 ? 1 : shape - 6;
+            w = std::max(w / enlarged, 1) * enlarged;
+            h = std::max(h / enlarged, 1) * enlarged;
+            const QRectF frame(place(random) + fraction, height(random) + fraction, w, h);
             Layer& layer = layers.place({Kind::animal, i, 0}, frame, pick(random) % 3, mirror);
-            if (pick(random) < 3 && w > 2 && h > 2) {
+            const QImage::Format format = pick(random) < 5 ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGBA8888_Premultiplied;
+            if (pick(random) < 3 && w > 2 && h > 2 && enlarged == 1) {
                 const QRectF inset(1, 1, w - 2, h - 1);
-                layers.show(layer, randomImage(density * (w - 2), density * (h - 1), random), density, inset);
+                const QImage picture = randomImage(density * (w - 2), density * (h - 1), random);
+                layers.show(layer, picture.convertToFormat(format), density, inset);
             } else {
-                layers.show(layer, randomImage(density * w, density * h, random), density);
+                const QImage picture = randomImage(density * w / enlarged, density * h / enlarged, random);
+                layers.show(layer, picture.convertToFormat(format), density);
             }
         }
         QRegion region;
@@ -98,7 +111,7 @@ TEST_P(Blend, BlendedPicturesGiveQtsOwnBytes) {
     EXPECT_GT(compared, 30);  // the regions met pictures
 }
 
-// Pictures that land one for one on the image are blended into its rows:
+// Pictures that land on whole pixels of the image are blended into its rows:
 // no clip, no saved state, nothing allocated once the layer list has grown.
 TEST_P(Blend, BlendedPicturesAllocateNothing) {
     std::mt19937 random(7);
@@ -108,6 +121,9 @@ TEST_P(Blend, BlendedPicturesAllocateNothing) {
         Layer& layer = layers.place({Kind::butterfly, 0, i}, QRectF(15.0 * i, 10 + 5.0 * i, 30, 20), i % 2, i % 2 ? -1 : 1);
         layers.show(layer, randomImage(30 * ratio(), 20 * ratio(), random), ratio());
     }
+    // Pixel art of half as many pixels, in RGBA.
+    Layer& walker = layers.place({Kind::animal, 1, 0}, QRectF(40, 30, 40, 30), 3, -1);
+    layers.show(walker, randomImage(20, 15, random).convertToFormat(QImage::Format_RGBA8888_Premultiplied), 1);
     const QRegion region = QRegion(0, 0, 50, 90) + QRegion(60, 20, 60, 30);
     QImage image = view(randomImage(W * ratio(), H * ratio(), random));
     QPainter painter(&image);
