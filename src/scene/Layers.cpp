@@ -211,12 +211,9 @@ void fetch(const QImage& picture, const Layers::Blended& placed, bool mirrored, 
     int column = offset / placed.scale;
     // The image pixels left in this column: offsets fall where it is turned.
     int rest = mirrored ? offset % placed.scale + 1 : placed.scale - offset % placed.scale;
-    for (int i = 0; i < count; ++i) {
-        out[i] = rgba ? fromRgba(src[column]) : src[column];
-        if (--rest == 0) {
-            rest = placed.scale;
-            column += step;
-        }
+    for (int i = 0; i < count; column += step, rest = placed.scale) {
+        const uint32_t pixel = rgba ? fromRgba(src[column]) : src[column];
+        for (const int end = std::min(count, i + rest); i < end; ++i) out[i] = pixel;
     }
 }
 
