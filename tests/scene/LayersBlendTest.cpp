@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -135,6 +136,44 @@ TEST_P(Blend, BlendedPicturesAllocateNothing) {
         allocations = counted.count();
     }
     EXPECT_EQ(allocations, 0);
+}
+
+// A painter under another transform, opacity or composition mode, or on an
+// image of another format, gets Qt's drawing: the same bytes as when a clip
+// leaves every picture to Qt.
+TEST_P(Blend, OtherPaintersGetQtsDrawing) {
+    struct Case {
+        const char* what;
+        QImage::Format format;
+        std::function<void(QPainter&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"translated", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.translate(3, 5); }},
+        {"half opaque", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setOpacity(0.5); }},
+        {"drawn under", QImage::Format_ARGB32_Premultiplied,
+         [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_DestinationOver); }},
+        {"on ARGB", QImage::Format_ARGB32, [](QPainter&) {}},
+    };
+    std::mt19937 random(3);
+    Layers layers;
+    layers.setBounds(QRectF(0, 0, W, H));
+    for (int i = 0; i < 4; ++i) {
+        Layer& layer = layers.place({Kind::butterfly, 0, i}, QRectF(20.0 * i, 10 + 7.0 * i, 40, 30), i, i % 2 ? -1 : 1);
+        layers.show(layer, randomImage(40 * ratio(), 30 * ratio(), random), ratio());
+    }
+    const QRegion region = QRegion(5, 0, 70, 60) + QRegion(50, 40, 60, 40);
+    const QImage background = randomImage(W * ratio(), H * ratio(), random);
+    for (const Case& c : cases) {
+        QImage images[2];
+        for (int byQt = 0; byQt < 2; ++byQt) {
+            images[byQt] = view(background).convertToFormat(c.format);
+            QPainter painter(&images[byQt]);
+            c.set(painter);
+            if (byQt) painter.setClipRect(QRect(-10, -10, W + 20, H + 20));
+            layers.composite(painter, H, region, ratio());
+        }
+        EXPECT_TRUE(images[0] == images[1]) << c.what;
+    }
 }
 
 // Clearing makes the region's pixels transparent and keeps every other.
