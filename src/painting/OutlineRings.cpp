@@ -15,9 +15,7 @@ namespace {
 // offset folds over itself at one, and follows it only coarsely close to it.
 constexpr double bendMargin = 1.25;
 constexpr int bendSamples = 16;
-// The inner edge is searched for crossings flattened to steps this many to a
-// path unit, far finer than any part that could be thinner than a pen.
-constexpr double crossingSteps = 2;
+constexpr int chordsPerCurve = 4;
 // Crossings this close along the inner edge are where the offsets either side
 // of a corner meet.
 constexpr int joinReach = 3;
@@ -94,7 +92,7 @@ bool mendSpikes(QPainterPath& ring, const std::vector<QPointF>& corners, double 
     for (int i = 1; i < n - 1; ++i) {
         const QPointF tip = ring.elementAt(i);
         bool corner = false;
-        for (const QPointF& c : corners) corner = corner || c == tip;
+        for (const QPointF& c : corners) corner = corner || (c.x() == tip.x() && c.y() == tip.y());
         if (!corner) continue;
         // The stroker's spike: a line to the corner and one on to the next offset.
         if (ring.elementAt(i).type != QPainterPath::LineToElement ||
@@ -122,9 +120,10 @@ bool bendsGently(const Segment& s, double half) {
         const double u = 1 - t;
         const QPointF velocity = 3 * (u * u * d0 + 2 * u * t * d1 + t * t * d2);
         const QPointF turn = 6 * (u * (d1 - d0) + t * (d2 - d1));
-        const double speed = length(velocity);
-        // radius = speed³ / |velocity × turn|
-        if (!(speed > 0) || speed * speed * speed < bendMargin * half * std::abs(cross(velocity, turn))) return false;
+        // radius = speed³ / |velocity × turn|, compared squared
+        const double speed2 = dot(velocity, velocity);
+        const double least = bendMargin * half * cross(velocity, turn);
+        if (!(speed2 > 0) || speed2 * speed2 * speed2 < least * least) return false;
     }
     return true;
 }
@@ -211,11 +210,32 @@ bool simple(const QPolygonF& ring) {
     return true;
 }
 
-// The ring as a polygon of distinct corners, its closing point left out.
-QPolygonF flattened(const QPainterPath& ring, double unit) {
-    const QList<QPolygonF> polygons = ring.toSubpathPolygons(QTransform::fromScale(crossingSteps / unit, crossingSteps / unit));
-    if (polygons.size() != 1) return QPolygonF();
-    QPolygonF corners = polygons.front();
+// The ring as a polygon, each curve as a few chords: enough to find parts
+// that cross far along the ring, which is all it is searched for. Its
+// closing point is left out.
+QPolygonF flattened(const QPainterPath& ring) {
+    QPolygonF corners;
+    corners.reserve(ring.elementCount() * chordsPerCurve / 3 + 4);
+    QPointF at = ring.elementAt(0);
+    corners.append(at);
+    for (int i = 1; i < ring.elementCount(); ++i) {
+        const QPainterPath::Element& e = ring.elementAt(i);
+        if (e.type != QPainterPath::CurveToElement) {
+            at = e;
+            corners.append(at);
+            continue;
+        }
+        const QPointF c1 = e;
+        const QPointF c2 = ring.elementAt(i + 1);
+        const QPointF end = ring.elementAt(i + 2);
+        for (int k = 1; k <= chordsPerCurve; ++k) {
+            const double t = double(k) / chordsPerCurve;
+            const double u = 1 - t;
+            corners.append(u * u * u * at + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * end);
+        }
+        at = end;
+        i += 2;
+    }
     if (corners.size() > 1 && corners.front() == corners.back()) corners.removeLast();
     return corners;
 }
@@ -230,7 +250,7 @@ std::optional<Rings> ringsOf(const QPainterPath& path, const QPainterPath& regio
         const Segment& s = (*segments)[i];
         if (!slightTurn(endTangent(s), startTangent((*segments)[(i + 1) % segments->size()])) || !bendsGently(s, half))
             return std::nullopt;
-        corners.push_back(QTransform::fromScale(unit, unit).map(s.end));
+        corners.push_back(s.end * unit);
     }
     std::vector<QPainterPath> parts = subpathsOf(region);
     if (parts.size() != 2) return std::nullopt;
@@ -242,11 +262,11 @@ std::optional<Rings> ringsOf(const QPainterPath& path, const QPainterPath& regio
     const double outerArea = signedArea(parts[0]);
     const double innerArea = signedArea(parts[1]);
     if (!(outerArea * innerArea < 0) || !(std::abs(innerArea) < std::abs(outerArea))) return std::nullopt;
-    const QPolygonF inner = flattened(parts[1], unit);
+    const QPolygonF inner = flattened(parts[1]);
     if (inner.size() < 3 || !simple(inner)) return std::nullopt;
     // Nor the outer edge: a round join that goes the long way round its
     // corner loops inside the stroke, where it could leave a hole.
-    const QPolygonF outer = flattened(parts[0], unit);
+    const QPolygonF outer = flattened(parts[0]);
     if (outer.size() < 3 || !simple(outer)) return std::nullopt;
     return Rings{std::move(parts[0]), std::move(parts[1])};
 }
