@@ -236,21 +236,25 @@ TEST(Context, AnOutlinedShapeLooksAsItsFillAndStrokeDo) {
     const struct {
         const char* label;
         QPainterPath path;
+        bool rings;  // drawn as two fills when opaque
     } shapes[] = {
-        {"ellipse", ellipse(20, 20, 30, 18)},
+        {"ellipse", ellipse(20, 20, 30, 18), true},
+        // A corner of some forty degrees where the first curve leaves the last.
         {"slight corner", [] {
              QPainterPath p = startAt(34, 20);
-             p.cubicTo(35.5, 27.7, 27.7, 34, 20, 34);
+             p.cubicTo(28, 27.7, 27.7, 34, 20, 34);
              p.cubicTo(12.3, 34, 6, 27.7, 6, 20);
              p.cubicTo(6, 12.3, 12.3, 6, 20, 6);
              p.cubicTo(27.7, 6, 34, 12.3, 34, 20);
              p.closeSubpath();
              return p;
-         }()},
-        {"hexagon", polygon({{32, 20}, {26, 30}, {14, 30}, {8, 20}, {14, 10}, {26, 10}})},
-        {"star", roundedStar(20, 20, 14)},
-        {"curve", curve(5, 5, 20, 35, 35, 5)},
+         }(), true},
+        {"hexagon", polygon({{32, 20}, {26, 30}, {14, 30}, {8, 20}, {14, 10}, {26, 10}}), false},
+        {"star", roundedStar(20, 20, 14), false},
+        {"curve", curve(5, 5, 20, 35, 35, 5), false},
     };
+    const QPen pen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (const auto& shape : shapes) EXPECT_EQ(ringedOutline(shape.path, pen, 1).ringed(), shape.rings) << shape.label;
     // Each case painted both ways at 1 and 2 pixels a point, solid and with
     // a ramp, opaque and under an alpha that the rings could not take.
     for (const auto& shape : shapes)
