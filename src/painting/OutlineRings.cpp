@@ -1,7 +1,6 @@
 #include "painting/OutlineRings.h"
 
 #include <QPolygonF>
-#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@ namespace {
 // offset folds over itself at one, and follows it only coarsely close to it.
 constexpr double bendMargin = 1.25;
 constexpr int bendSamples = 16;
+// Each curve of an edge is searched for crossings as this many chords.
 constexpr int chordsPerCurve = 4;
 // Crossings this close along the inner edge are where the offsets either side
 // of a corner meet.
