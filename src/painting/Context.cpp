@@ -60,6 +60,26 @@ double leastScale(const QTransform& t) {
     return std::sqrt(std::min(columns, rows));
 }
 
+// A wide solid pen's stroke is outlined and filled; Qt keeps its own way for
+// lines a device pixel wide or less, and for dashes.
+bool outlinedStroke(const Context::Style& style, const QTransform& device) {
+    return style.dashes.empty() && style.width * leastScale(device) > 1;
+}
+
+bool opaque(const QColor& c) { return c.alpha() == 255; }
+
+// The ramp from the top of the path's box (control points counted) to its
+// bottom, in the finer units.
+QBrush rampOver(const QPainterPath& path, const QColor& top, const QColor& bottom) {
+    const QRectF box = path.controlPointRect();
+    // With y up the rectangle's bottom() is its highest edge.
+    const double x = box.center().x() * fine;
+    QLinearGradient ramp(QPointF(x, box.bottom() * fine), QPointF(x, box.top() * fine));
+    ramp.setColorAt(0, top);
+    ramp.setColorAt(1, bottom);
+    return QBrush(ramp);
+}
+
 // The device's whole area in the painter's logical (pre-transform) units.
 QRectF deviceArea(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
@@ -127,9 +147,7 @@ void Context::fill(const QPainterPath& path) {
 
 void Context::stroke(const QPainterPath& path) {
     const QPen line = pen();
-    // Qt draws lines a device pixel wide or less, and dashes, its own way:
-    // those it keeps.
-    if (!style_.dashes.empty() || !(style_.width * leastScale(painter_.deviceTransform()) > 1)) {
+    if (!outlinedStroke(style_, painter_.deviceTransform())) {
         painter_.strokePath(path, line);
         return;
     }
@@ -139,6 +157,37 @@ void Context::stroke(const QPainterPath& path) {
     if (region.isEmpty()) return;
     FineUnits units(painter_);
     painter_.fillPath(region, line.brush());
+}
+
+void Context::outlined(const QPainterPath& path, const std::optional<Ramp>& ramp) {
+    if (!outlinedStroke(style_, painter_.deviceTransform()) || !opaquely(ramp)) {
+        if (ramp) gradient(path, ramp->top, ramp->bottom);
+        else fill(path);
+        stroke(path);
+        return;
+    }
+    const QPen line = pen();
+    const Outline edges = outlines_ ? outlines_->findRinged(path, line, fine) : ringedOutline(path, line, fine);
+    if (edges.ringed()) {
+        FineUnits units(painter_);
+        painter_.fillPath(edges.outer, line.brush());
+        painter_.fillPath(edges.inner, ramp ? rampOver(path, ramp->top, ramp->bottom) : QBrush(style_.fill));
+        return;
+    }
+    if (ramp) gradient(path, ramp->top, ramp->bottom);
+    else fill(path);
+    if (edges.region.isEmpty()) return;
+    FineUnits units(painter_);
+    painter_.fillPath(edges.region, line.brush());
+}
+
+// The outer ring in the stroke's colour and the inner ring in the fill's
+// cover exactly what the fill and the stroke over it do as long as each
+// paints opaquely: the fill seen through the stroke, or either under a global
+// alpha, would differ.
+bool Context::opaquely(const std::optional<Ramp>& ramp) const {
+    const bool fills = ramp ? opaque(ramp->top) && opaque(ramp->bottom) : opaque(style_.fill);
+    return fills && opaque(style_.stroke) && painter_.opacity() == 1;
 }
 
 void Context::fillRect(const QRectF& rect) { painter_.fillRect(rect, style_.fill); }
@@ -164,13 +213,9 @@ void Context::gradient(const QPainterPath& path, const QColor& top, const QColor
     if (path.isEmpty() || !(box.width() > 0) || !(box.height() > 0)) return;
     // The path filled with the ramp: the box filled under the path's clip,
     // within edge coverage, for one rasterization of the path instead of two.
-    // With y up the rectangle's bottom() is its highest edge.
-    const double x = box.center().x() * fine;
-    QLinearGradient ramp(QPointF(x, box.bottom() * fine), QPointF(x, box.top() * fine));
-    ramp.setColorAt(0, top);
-    ramp.setColorAt(1, bottom);
+    const QBrush ramp = rampOver(path, top, bottom);
     FineUnits units(painter_);
-    painter_.fillPath(finer(path), QBrush(ramp));
+    painter_.fillPath(finer(path), ramp);
 }
 
 void Context::drawImage(const QRectF& rect, const QImage& image, bool smooth) {

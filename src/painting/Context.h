@@ -76,6 +76,15 @@ public:
     // Fills and strokes in the current colours; every path fills with the winding rule.
     void fill(const QPainterPath& path);
     void stroke(const QPainterPath& path);
+    // A vertical two-stop gradient, as gradient() draws it.
+    struct Ramp {
+        QColor top;
+        QColor bottom;
+    };
+    // The path filled (in the fill colour, or with the ramp when given) and
+    // then stroked: an outlined shape, drawn as two fills where that paints
+    // the same pixels within antialiasing.
+    void outlined(const QPainterPath& path, const std::optional<Ramp>& ramp = std::nullopt);
     void fillRect(const QRectF& rect);
     void clip(const QPainterPath& path);
     void clip(const QRectF& rect);
@@ -110,6 +119,7 @@ private:
     struct Adopt {};
     Context(QPainter& painter, Adopt);
     QPen pen() const;
+    bool opaquely(const std::optional<Ramp>& ramp) const;
 
     QPainter& painter_;
     Outlines* outlines_ = nullptr;

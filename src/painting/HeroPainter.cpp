@@ -71,13 +71,19 @@ bool HeroPainter::lifted() const { return pose == Pose::drag || pose == Pose::fa
 
 void HeroPainter::shape(const QPainterPath& path, int64_t fill, double width,
                         std::optional<int64_t> stroke, std::optional<int64_t> bottom) const {
+    if (width > 0) {
+        if (!bottom) context.setFill(fill);
+        context.setStroke(stroke.value_or(coat.outline));
+        context.setLineWidth(width);
+        context.outlined(path, bottom ? std::optional<Context::Ramp>({colour(fill), colour(*bottom)}) : std::nullopt);
+        return;
+    }
     if (bottom) {
         context.gradient(path, colour(fill), colour(*bottom));
     } else {
         context.setFill(fill);
         context.fill(path);
     }
-    if (width > 0) line(path, stroke.value_or(coat.outline), width);
 }
 
 void HeroPainter::line(const QPainterPath& path, int64_t colour, double width) const {

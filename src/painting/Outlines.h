@@ -20,19 +20,40 @@ namespace pq {
 // then scaled by unit. The pen must be solid.
 QPainterPath outline(const QPainterPath& path, const QPen& pen, double unit);
 
+// A closed shape's outline with its two edges apart. A shape filled and then
+// stroked is its outer edge's inside in the stroke's colour with its inner
+// edge's inside in the fill's over it: two fills in place of three edges.
+struct Outline {
+    QPainterPath region;
+    // Empty unless the shape is one closed subpath whose inner edge is a
+    // clean copy of it shrunk by half the pen: no bend tighter than that, no
+    // part thinner than the pen, no corner of a right angle or more.
+    QPainterPath outer{};
+    QPainterPath inner{};
+
+    bool ringed() const { return !inner.isEmpty(); }
+};
+
+// As outline(), with the edges apart where they are clean.
+Outline ringedOutline(const QPainterPath& path, const QPen& pen, double unit);
+
 class Outlines {
 public:
     Outlines();
     // As outline(), from the cache when the same path and pen came before.
     QPainterPath find(const QPainterPath& path, const QPen& pen, double unit);
+    // As ringedOutline(), from the cache likewise.
+    Outline findRinged(const QPainterPath& path, const QPen& pen, double unit);
 
 private:
     // Entries are found by a hash of their numbers and told apart by the
     // numbers themselves, so a lookup builds its key in a reused buffer.
     struct Entry {
         std::vector<double> key;
-        QPainterPath region;
+        Outline outline;
     };
+    Outline lookup(const QPainterPath& path, const QPen& pen, double unit, bool ringed);
+
     std::mutex lock_;  // pictures may be painted on a worker thread
     std::vector<double> key_;  // the key being looked up, under the lock
     Cache<uint64_t, Entry> outlines_;

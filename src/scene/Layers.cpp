@@ -1,7 +1,14 @@
 #include "scene/Layers.h"
 
+#include <QSysInfo>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pq {
 
@@ -11,7 +18,231 @@ QRectF down(const QRectF& frame, double viewHeight) {
     return QRectF(frame.x(), viewHeight - frame.y() - frame.height(), frame.width(), frame.height());
 }
 
+int64_t area(const QRect& rect) {
+    return int64_t(rect.width()) * rect.height();
+}
+
+// Places whose bounding box is no larger than the two together become that
+// box, until none are left: fewer and larger rectangles cost less to unite
+// and to composite, and never more pixels than the places add up to.
+void gather(std::vector<QRect>& boxes) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size();) {
+                const QRect box = boxes[i].united(boxes[j]);
+                if (area(box) > area(boxes[i]) + area(boxes[j])) {
+                    ++j;
+                    continue;
+                }
+                boxes[i] = box;
+                boxes[j] = boxes.back();
+                boxes.pop_back();
+                merged = true;
+            }
+    }
+}
+
+// The union of the boxes in the form QRegion keeps: bands from top to
+// bottom, each a row of separate rectangles of the band's height from left
+// to right, and no band directly above one with the same columns.
+void unite(const std::vector<QRect>& boxes, std::vector<int>& edges, std::vector<std::pair<int, int>>& spans,
+           std::vector<QRect>& bands) {
+    edges.clear();
+    bands.clear();
+    for (const QRect& box : boxes) {
+        edges.push_back(box.top());
+        edges.push_back(box.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    size_t last = 0;  // where the band above begins in bands
+    int lastEnd = 0;  // and the row below it
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int top = edges[i], end = edges[i + 1];
+        spans.clear();
+        for (const QRect& box : boxes)
+            if (box.top() <= top && box.bottom() + 1 >= end) spans.emplace_back(box.left(), box.right() + 1);
+        if (spans.empty()) continue;
+        std::sort(spans.begin(), spans.end());
+        size_t kept = 0;
+        for (const auto& span : spans) {
+            if (kept > 0 && span.first <= spans[kept - 1].second)
+                spans[kept - 1].second = std::max(spans[kept - 1].second, span.second);
+            else
+                spans[kept++] = span;
+        }
+        spans.resize(kept);
+        const bool same = last < bands.size() && lastEnd == top && bands.size() - last == kept &&
+                          std::equal(spans.begin(), spans.end(), bands.begin() + last, [](const auto& span, const QRect& r) {
+                              return span.first == r.left() && span.second == r.right() + 1;
+                          });
+        if (same) {
+            for (size_t k = last; k < bands.size(); ++k) bands[k].setBottom(end - 1);
+        } else {
+            last = bands.size();
+            for (const auto& span : spans) bands.emplace_back(span.first, top, span.second - span.first, end - top);
+        }
+        lastEnd = end;
+    }
+}
+
+// The pixel ratio of a painter's device when the layers may be blended
+// straight into it: a premultiplied image of its own, of a whole ratio,
+// painted under that scale alone, over, unclipped and opaque. Else 0.
+int blendRatio(const QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return 0;
+    const auto* image = static_cast<const QImage*>(device);
+    const double ratio = image->devicePixelRatio();
+    if (image->format() != QImage::Format_ARGB32_Premultiplied || !image->isDetached() || ratio < 1 ||
+        ratio > 16 || ratio != std::floor(ratio))
+        return 0;
+    const QTransform m = painter.deviceTransform();
+    if (m.type() > QTransform::TxScale || m.m11() != ratio || m.m22() != ratio || m.dx() != 0 || m.dy() != 0)
+        return 0;
+    if (painter.hasClipping() || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.testRenderHint(QPainter::Antialiasing))
+        return 0;
+    return static_cast<int>(ratio);
+}
+
+bool whole(double v) {
+    return std::floor(v) == v && std::abs(v) < (1 << 24);
+}
+
+bool smoothed(const Layer& layer, double pixelRatio) {
+    return layer.density > 1 && pixelRatio < layer.density;
+}
+
+// A picture's own pixels are read as they are; premultiplied RGBA ones are
+// swapped into place where a 32-bit word holds them as A, B, G, R.
+bool readable(const QImage& picture) {
+    return picture.format() == QImage::Format_ARGB32_Premultiplied ||
+           (picture.format() == QImage::Format_RGBA8888_Premultiplied &&
+            QSysInfo::ByteOrder == QSysInfo::LittleEndian);
+}
+
+// Where a picture lands when it covers whole image pixels, each of its
+// pixels a whole number of them across and down, unsmoothed and turned by
+// +1 or -1: then blending it row by row gives Qt's very bytes. Anything
+// else is left to Qt.
+std::optional<Layers::Blended> blendable(const Layer& layer, double viewHeight, double pixelRatio, int ratio) {
+    if ((layer.mirror != 1 && layer.mirror != -1) || smoothed(layer, pixelRatio) || !readable(layer.contents))
+        return std::nullopt;
+    const QRectF target = down(layer.area(), viewHeight);
+    double left = target.left();
+    if (layer.mirror == -1) {
+        const double cx = down(layer.frame, viewHeight).center().x();
+        left = cx - (target.right() - cx);
+    }
+    const double x = left * ratio, y = target.top() * ratio;
+    const double width = target.width() * ratio, height = target.height() * ratio;
+    const int pictureWidth = layer.contents.width(), pictureHeight = layer.contents.height();
+    const double scale = width / pictureWidth;
+    if (!whole(x) || !whole(y) || scale < 1 || scale > 16 || !whole(scale) || width != scale * pictureWidth ||
+        height != scale * pictureHeight)
+        return std::nullopt;
+    const int n = static_cast<int>(scale);
+    return Layers::Blended{QRect(static_cast<int>(x), static_cast<int>(y), n * pictureWidth, n * pictureHeight), n};
+}
+
+// Qt's premultiplied multiply of each channel by a / 255, rounded as it
+// rounds: (c a + (c a >> 8) + 128) >> 8.
+uint32_t byteMul(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// Source over, premultiplied: dst = src + dst (255 - alpha) / 255 in Qt's
+// rounding, which leaves an opaque pixel itself and a clear one nothing.
+// Four pixels at a time where SSE2 is there, skipping clear runs and copying
+// opaque ones, as Qt's own blend does.
+void over(uint32_t* dst, const uint32_t* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    const __m128i low = _mm_set1_epi32(0x00ff00ff);
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xffff) continue;
+        auto* out = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
+            _mm_storeu_si128(out, s);
+            continue;
+        }
+        __m128i a = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i d = _mm_loadu_si128(out);
+        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), a);
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), a);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+        ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
+        _mm_storeu_si128(out, _mm_add_epi32(s, _mm_or_si128(rb, _mm_slli_epi16(ag, 8))));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t s = src[i];
+        if (s >= 0xff000000u)
+            dst[i] = s;
+        else if (s != 0)
+            dst[i] = s + byteMul(dst[i], 255 - (s >> 24));
+    }
+}
+
+uint32_t fromRgba(uint32_t p) {
+    return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+}
+
+// The picture's pixels that land on image pixels from `left` on, `count`
+// of them, in row `y` of the image, in the image's order and format.
+void fetch(const QImage& picture, const Layers::Blended& placed, bool mirrored, int y, int left, int count,
+           uint32_t* out) {
+    const auto* src = reinterpret_cast<const uint32_t*>(picture.constScanLine((y - placed.at.top()) / placed.scale));
+    const bool rgba = picture.format() == QImage::Format_RGBA8888_Premultiplied;
+    const int offset = mirrored ? placed.at.right() - left : left - placed.at.left();
+    const int step = mirrored ? -1 : 1;
+    int column = offset / placed.scale;
+    // The image pixels left in this column: offsets fall where it is turned.
+    int rest = mirrored ? offset % placed.scale + 1 : placed.scale - offset % placed.scale;
+    for (int i = 0; i < count; column += step, rest = placed.scale) {
+        const uint32_t pixel = rgba ? fromRgba(src[column]) : src[column];
+        for (const int end = std::min(count, i + rest); i < end; ++i) out[i] = pixel;
+    }
+}
+
 }  // namespace
+
+// Blends the part of a picture that lies in `area` (image pixels), reading
+// its rows backwards when it is turned.
+void Layers::blend(uchar* bits, qsizetype stride, const QRect& bounds, const QImage& picture, const Blended& placed,
+                   bool mirrored, const QRect& area) const {
+    const QRect part = placed.at.intersected(area).intersected(bounds);
+    if (part.isEmpty()) return;
+    // A picture's own rows serve as they are; others are read into one of
+    // the image's, once for each of the picture's rows.
+    const bool direct = placed.scale == 1 && !mirrored && picture.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!direct && row_.size() < size_t(part.width())) row_.resize(part.width());
+    int fetched = -1;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* dst = reinterpret_cast<uint32_t*>(bits + y * stride) + part.left();
+        const int row = (y - placed.at.top()) / placed.scale;
+        if (direct) {
+            const auto* src = reinterpret_cast<const uint32_t*>(picture.constScanLine(row));
+            over(dst, src + (part.left() - placed.at.left()), part.width());
+            continue;
+        }
+        if (row != fetched) fetch(picture, placed, mirrored, y, part.left(), part.width(), row_.data());
+        fetched = row;
+        over(dst, row_.data(), part.width());
+    }
+}
 
 QRectF Layer::drawn() const {
     const QRectF at = area();
@@ -96,55 +327,96 @@ QRegion Layers::takeDirty(double viewHeight) {
         whole_ = false;
         return QRegion(down(bounds_, viewHeight).toAlignedRect());
     }
-    // United in pairs, then pairs of pairs: adding the frames one by one
-    // walks the whole region for each and costs the square of their number.
-    std::vector<QRegion>& parts = parts_;
-    parts.clear();
-    for (const QRectF& frame : dirty_) parts.emplace_back(down(frame, viewHeight).toAlignedRect());
+    // Uniting QRegions frame by frame costs an allocation and a walk of
+    // the region each; the frames are few enough to gather and cut into
+    // bands in place.
+    boxes_.clear();
+    for (const QRectF& frame : dirty_) boxes_.push_back(down(frame, viewHeight).toAlignedRect());
     dirty_.clear();
-    while (parts.size() > 1) {
-        size_t kept = 0;
-        for (size_t i = 0; i + 1 < parts.size(); i += 2) parts[kept++] = parts[i].united(parts[i + 1]);
-        if (parts.size() % 2 == 1) parts[kept++] = std::move(parts.back());
-        parts.resize(kept);
-    }
-    QRegion region = parts.empty() ? QRegion() : std::move(parts.front());
-    parts.clear();
+    gather(boxes_);
+    unite(boxes_, edges_, spans_, bands_);
+    QRegion region;
+    if (!bands_.empty()) region.setRects(bands_.data(), static_cast<int>(bands_.size()));
     return region;
+}
+
+void Layers::stack(double viewHeight, const QRegion& region, double pixelRatio, int imageRatio) const {
+    order_.clear();
+    for (const auto& [key, layer] : layers_) {
+        if (layer.contents.isNull()) continue;
+        const QRect reach = down(layer.frame, viewHeight).toAlignedRect();
+        if (!region.intersects(reach)) continue;
+        std::optional<Blended> blended;
+        if (imageRatio > 0) blended = blendable(layer, viewHeight, pixelRatio, imageRatio);
+        order_.push_back({&layer, reach, blended});
+    }
+    std::sort(order_.begin(), order_.end(), [](const Stacked& a, const Stacked& b) {
+        return a.layer->z != b.layer->z ? a.layer->z < b.layer->z : a.layer->created < b.layer->created;
+    });
 }
 
 void Layers::composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const {
     if (!shown_) return;
-    std::vector<const Layer*>& order = order_;
-    order.clear();
-    for (const auto& [key, layer] : layers_) {
-        if (layer.contents.isNull() || !region.intersects(down(layer.frame, viewHeight).toAlignedRect()))
-            continue;
-        order.push_back(&layer);
+    const int ratio = blendRatio(painter);
+    stack(viewHeight, region, pixelRatio, ratio);
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    QRect bounds;
+    if (ratio > 0) {
+        auto* image = static_cast<QImage*>(painter.device());
+        bits = image->bits();  // detached already: the painter's own rows
+        stride = image->bytesPerLine();
+        bounds = image->rect();
     }
-    std::sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) {
-        return a->z != b->z ? a->z < b->z : a->created < b->created;
-    });
 
     // Rectangle by rectangle and band by band, so that no fill reaches the
     // thread pool: under a clip of several rectangles Qt paints one span per
     // rectangle and row, and hands a fill of more than about 96 spans off.
+    // A blended picture needs no clip.
     const int rows = std::max(1, static_cast<int>(bandRows / std::max(pixelRatio, 1.0)));
-    painter.save();
+    bool saved = false;
     for (const QRect& rect : region)
         for (int top = rect.top(); top <= rect.bottom(); top += rows) {
             const QRect band(rect.left(), top, rect.width(), std::min(rows, rect.bottom() + 1 - top));
-            painter.setClipRect(band);
-            for (const Layer* layer : order)
-                if (band.intersects(down(layer->frame, viewHeight).toAlignedRect()))
-                    draw(painter, *layer, viewHeight, pixelRatio);
+            bool clipped = false;
+            for (const Stacked& stacked : order_) {
+                if (!band.intersects(stacked.reach)) continue;
+                if (stacked.blended) {
+                    const QRect pixels(band.topLeft() * ratio, band.size() * ratio);
+                    blend(bits, stride, bounds, stacked.layer->contents, *stacked.blended, stacked.layer->mirror == -1,
+                          pixels);
+                    continue;
+                }
+                if (!saved) painter.save();
+                if (!clipped) painter.setClipRect(band);
+                saved = clipped = true;
+                draw(painter, *stacked.layer, viewHeight, pixelRatio);
+            }
         }
-    painter.restore();
+    if (saved) painter.restore();
+}
+
+void Layers::clear(QImage& image, const QRegion& region) {
+    const double ratio = image.devicePixelRatio();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || ratio < 1 || ratio > 16 || ratio != std::floor(ratio)) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : region) painter.fillRect(rect, Qt::transparent);
+        return;
+    }
+    const int k = static_cast<int>(ratio);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QRect& rect : region) {
+        const QRect pixels = QRect(rect.topLeft() * k, rect.size() * k).intersected(image.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            std::memset(bits + y * stride + pixels.left() * 4, 0, size_t(pixels.width()) * 4);
+    }
 }
 
 void Layers::draw(QPainter& painter, const Layer& layer, double viewHeight, double pixelRatio) {
     const QRectF target = down(layer.area(), viewHeight);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, layer.density > 1 && pixelRatio < layer.density);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothed(layer, pixelRatio));
     if (layer.mirror != 1) {
         painter.save();
         const double cx = down(layer.frame, viewHeight).center().x();

@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "painting/PoolPainting.h"
@@ -80,7 +81,9 @@ public:
     void setBounds(const QRectF& bounds);
 
     // The region changed since the last call, in the view's pixels of a
-    // view viewHeight points tall (y down), and forgets it.
+    // view viewHeight points tall (y down), and forgets it. It covers every
+    // changed pixel; places close enough that their bounding box is no
+    // larger than they are together come as that box.
     QRegion takeDirty(double viewHeight);
     bool clean() const { return dirty_.empty() && !whole_; }
     void markAll() { whole_ = true; }
@@ -88,7 +91,21 @@ public:
     // Draws the layers that meet the region, in stacking order, into a
     // painter whose device is the view (y down, points). Vector pictures
     // are smoothed on a screen of fewer pixels a point; pixel art never.
+    // Into a premultiplied image of a whole pixel ratio, under no other
+    // transform, clip or opacity, the pictures that land on whole pixels,
+    // unscaled or enlarged a whole number of times without smoothing, are
+    // blended straight into its rows, exactly as Qt would.
     void composite(QPainter& painter, double viewHeight, const QRegion& region, double pixelRatio) const;
+    // Makes the region (points) of a view's image transparent; no painter
+    // may be open on the image.
+    static void clear(QImage& image, const QRegion& region);
+
+    // Where composite blends a picture: the image pixels it covers, each of
+    // its pixels a square of scale by scale of them.
+    struct Blended {
+        QRect at;
+        int scale = 1;
+    };
 
 private:
     // Qt's raster engine hands a fill of more pixel rows than about 96 to
@@ -96,18 +113,33 @@ private:
     // thread.
     static constexpr int bandRows = inPlaceRows;
 
+    // A layer in stacking order.
+    struct Stacked {
+        const Layer* layer = nullptr;
+        QRect reach;  // view points, y down
+        std::optional<Blended> blended;
+    };
+
     void dirty(const QRectF& frame);
+    void stack(double viewHeight, const QRegion& region, double pixelRatio, int imageRatio) const;
+    void blend(uchar* bits, qsizetype stride, const QRect& bounds, const QImage& picture, const Blended& placed,
+               bool mirrored, const QRect& area) const;
     static void draw(QPainter& painter, const Layer& layer, double viewHeight, double pixelRatio);
 
     std::map<LayerKey, Layer> layers_;
     uint64_t next_ = 0;
     uint64_t pass_ = 1;
-    mutable std::vector<const Layer*> order_;  // kept for its capacity
+    mutable std::vector<Stacked> order_;  // kept for its capacity
+    mutable std::vector<uint32_t> row_;   // a picture's row as blended
     bool shown_ = true;
     bool whole_ = false;
     QRectF bounds_;
     std::vector<QRectF> dirty_;  // y up
-    std::vector<QRegion> parts_;  // takeDirty's, kept for its capacity
+    // takeDirty's, kept for their capacity.
+    std::vector<QRect> boxes_;
+    std::vector<QRect> bands_;
+    std::vector<int> edges_;
+    std::vector<std::pair<int, int>> spans_;
 };
 
 }  // namespace pq

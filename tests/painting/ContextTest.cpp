@@ -4,7 +4,9 @@
 
 #include "Canvas.h"
 #include "painting/Context.h"
+#include "painting/Outlines.h"
 #include "painting/Paths.h"
+#include "painting/Strokes.h"
 
 using namespace pq;
 using pq::test::Canvas;
@@ -226,4 +228,73 @@ TEST(Context, RoundedRectangleRadiusIsHalfTheShorterSideAtMost) {
     canvas.done();
     EXPECT_EQ(canvas.at(0.2, 0.2).alpha(), 0);   // round corner
     EXPECT_EQ(canvas.at(5, 0.2).alpha(), 255);   // straight edge: circular, not elliptical
+}
+
+TEST(Context, AnOutlinedShapeLooksAsItsFillAndStrokeDo) {
+    pq::test::ensureApplication();
+    const Context::Ramp ramp{colour(0xFFE0A0), colour(0x806040)};
+    const struct {
+        const char* label;
+        QPainterPath path;
+        bool rings;  // drawn as two fills when opaque
+    } shapes[] = {
+        {"ellipse", ellipse(20, 20, 30, 18), true},
+        // A corner of some forty degrees where the first curve leaves the last.
+        {"slight corner", [] {
+             QPainterPath p = startAt(34, 20);
+             p.cubicTo(28, 27.7, 27.7, 34, 20, 34);
+             p.cubicTo(12.3, 34, 6, 27.7, 6, 20);
+             p.cubicTo(6, 12.3, 12.3, 6, 20, 6);
+             p.cubicTo(27.7, 6, 34, 12.3, 34, 20);
+             p.closeSubpath();
+             return p;
+         }(), true},
+        {"hexagon", polygon({{32, 20}, {26, 30}, {14, 30}, {8, 20}, {14, 10}, {26, 10}}), false},
+        {"star", roundedStar(20, 20, 14), false},
+        {"curve", curve(5, 5, 20, 35, 35, 5), false},
+    };
+    const QPen pen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (const auto& shape : shapes) EXPECT_EQ(ringedOutline(shape.path, pen, 1).ringed(), shape.rings) << shape.label;
+    // Each case painted both ways at 1 and 2 pixels a point, solid and with
+    // a ramp, opaque and under an alpha that the rings could not take.
+    for (const auto& shape : shapes)
+        for (int ratio : {1, 2})
+            for (bool ramped : {false, true})
+                for (double alpha : {1.0, 0.6}) {
+                    QImage pictures[2];
+                    for (int way = 0; way < 2; ++way) {
+                        Canvas canvas(40, 40, ratio);
+                        Context& context = *canvas.context;
+                        context.setLineJoin(Qt::RoundJoin);
+                        context.setLineCap(Qt::RoundCap);
+                        context.setAlpha(alpha);
+                        context.setFill(0x4FB0A0);
+                        context.setStroke(0x1C3A40);
+                        context.setLineWidth(1.8);
+                        const std::optional<Context::Ramp> fill = ramped ? std::optional(ramp) : std::nullopt;
+                        if (way == 0) {
+                            context.outlined(shape.path, fill);
+                        } else {
+                            if (ramped) context.gradient(shape.path, ramp.top, ramp.bottom);
+                            else context.fill(shape.path);
+                            context.stroke(shape.path);
+                        }
+                        pictures[way] = canvas.done();
+                    }
+                    // Pixels at a corner may take another share of its edge
+                    // coverage; each 4 by 4 block's mean may not move.
+                    int worst = 0;
+                    for (int y = 0; y + 4 <= pictures[0].height(); y += 4)
+                        for (int x = 0; x + 4 <= pictures[0].width(); x += 4)
+                            for (int channel = 0; channel < 4; ++channel) {
+                                int sums[2] = {};
+                                for (int way = 0; way < 2; ++way)
+                                    for (int j = 0; j < 4; ++j)
+                                        for (int i = 0; i < 4; ++i)
+                                            sums[way] += pictures[way].constScanLine(y + j)[4 * (x + i) + channel];
+                                worst = std::max(worst, std::abs(sums[0] - sums[1]) / 16);
+                            }
+                    EXPECT_LE(worst, 4) << shape.label << " at " << ratio << "x" << (ramped ? ", ramped" : "")
+                                         << ", alpha " << alpha;
+                }
 }

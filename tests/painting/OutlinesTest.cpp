@@ -4,6 +4,7 @@
 
 #include "painting/Outlines.h"
 #include "painting/Paths.h"
+#include "painting/Strokes.h"
 
 using namespace pq;
 
@@ -46,4 +47,71 @@ TEST(Outlines, EveryPenAndPathGetsItsOwnOutline) {
     }
     EXPECT_EQ(cache.find(bend, base, 4), QTransform::fromScale(4, 4).map(fresh(bend, base)));
     EXPECT_EQ(outline(bend, base, 4), QTransform::fromScale(4, 4).map(fresh(bend, base)));
+}
+
+namespace {
+
+// A peanut whose waist, 1.2 across, is narrower than a pen of 2, though no
+// bend of it is tight and no join a corner.
+QPainterPath peanut() {
+    QPainterPath p = startAt(-10, 0);
+    p.cubicTo(-10, 7, -4, 0.6, 0, 0.6);
+    p.cubicTo(4, 0.6, 10, 7, 10, 0);
+    p.cubicTo(10, -7, 4, -0.6, 0, -0.6);
+    p.cubicTo(-4, -0.6, -10, -7, -10, 0);
+    p.closeSubpath();
+    return p;
+}
+
+}  // namespace
+
+// A circle of four curves whose first bends out of line with the last: a
+// corner of some ten degrees at (10, 0).
+QPainterPath kinkedCircle() {
+    QPainterPath p = startAt(10, 0);
+    p.cubicTo(11.5, 5.5, 5.5, 10, 0, 10);
+    p.cubicTo(-5.5, 10, -10, 5.5, -10, 0);
+    p.cubicTo(-10, -5.5, -5.5, -10, 0, -10);
+    p.cubicTo(5.5, -10, 10, -5.5, 10, 0);
+    p.closeSubpath();
+    return p;
+}
+
+TEST(Outlines, RingsOnlyAClosedShapeWhoseInnerEdgeIsItShrunk) {
+    const QPen round = pen(2, Qt::RoundCap, Qt::RoundJoin, 10);
+    const struct {
+        const char* label;
+        QPainterPath path;
+        bool ringed;
+    } cases[] = {
+        {"an ellipse", ellipse(0, 0, 20, 12), true},
+        {"a rounded rectangle", roundedRect(QRectF(0, 0, 20, 10), 3), true},
+        {"a slight corner", kinkedCircle(), true},
+        // Qt's round join at one of its corners takes the long way round.
+        {"a hexagon", polygon({{6, 0}, {3, 5.2}, {-3, 5.2}, {-6, 0}, {-3, -5.2}, {3, -5.2}}), false},
+        {"a square's right angles", polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), false},
+        {"a star's sharp tips", roundedStar(0, 0, 8), false},
+        {"an open curve", curve(0, 0, 10, 10, 20, 0), false},
+        {"a bend tighter than the pen", ellipse(0, 0, 20, 2.4), false},
+        {"a waist thinner than the pen", peanut(), false},
+        {"two shapes in one path", [] {
+             QPainterPath two = ellipse(0, 0, 10, 10);
+             two.addPath(ellipse(20, 0, 10, 10));
+             return two;
+         }(), false},
+    };
+    for (const auto& c : cases) {
+        const Outline made = ringedOutline(c.path, round, 4);
+        EXPECT_EQ(made.ringed(), c.ringed) << c.label;
+        EXPECT_EQ(made.region, outline(c.path, round, 4)) << c.label;
+        if (!made.ringed()) continue;
+        // The outer ring holds the whole outlined shape, the inner one lies
+        // within the shape by half the pen.
+        const QRectF shape = QTransform::fromScale(4, 4).mapRect(c.path.controlPointRect());
+        EXPECT_TRUE(made.outer.controlPointRect().contains(shape)) << c.label;
+        EXPECT_TRUE(shape.adjusted(3.9, 3.9, -3.9, -3.9).contains(made.inner.boundingRect())) << c.label;
+    }
+    Outlines cache;
+    EXPECT_EQ(cache.findRinged(ellipse(0, 0, 20, 12), round, 4).inner, ringedOutline(ellipse(0, 0, 20, 12), round, 4).inner);
+    EXPECT_EQ(cache.find(ellipse(0, 0, 20, 12), round, 4), outline(ellipse(0, 0, 20, 12), round, 4));
 }

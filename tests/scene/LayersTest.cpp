@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <cstdlib>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "scene/Layers.h"
@@ -146,31 +148,99 @@ TEST_P(Composite, ATrimmedPictureDirtiesOnlyWhereItLies) {
     EXPECT_EQ(layers.takeDirty(H), expected);
 }
 
-// Many pictures that overlap and move at once: the dirty region is exactly
-// the union of every old and new place, whatever their number (odd and even,
-// so that the pairing leaves one over).
-TEST(LayersDirty, ManyMovesDirtyExactlyTheUnionOfTheirPlaces) {
+int64_t area(const QRegion& region) {
+    int64_t sum = 0;
+    for (const QRect& rect : region) sum += int64_t(rect.width()) * rect.height();
+    return sum;
+}
+
+// A dirty region covers every old and new place, takes no more pixels than
+// the places add up to, and is a region of Qt's own form: its rectangles,
+// united again, give the very same region.
+void expectCovering(const QRegion& dirty, const std::vector<QRect>& places, const char* what) {
+    QRegion united;
+    int64_t sum = 0;
+    for (const QRect& place : places) {
+        united += place;
+        sum += int64_t(place.width()) * place.height();
+    }
+    EXPECT_TRUE(united.subtracted(dirty).isEmpty()) << what;
+    EXPECT_LE(area(dirty), sum) << what;
+    QRegion again;
+    for (const QRect& rect : dirty) again += rect;
+    EXPECT_EQ(again, dirty) << what;
+}
+
+QRect downRect(const QRectF& f) {
+    return QRectF(f.x(), H - f.y() - f.height(), f.width(), f.height()).toAlignedRect();
+}
+
+// Many pictures that overlap and move at once, as many as a calm meadow
+// moves in a tick and in every odd and even number.
+TEST(LayersDirty, ManyMovesDirtyTheirPlacesAndLittleElse) {
     testsupport::ensureApplication();
-    for (const int count : {1, 2, 7, 24}) {
+    for (const int count : {1, 2, 7, 24, 60}) {
         Layers layers;
         layers.setBounds(QRectF(0, 0, W, H));
         std::vector<QRectF> before;
         for (int i = 0; i < count; ++i) {
-            const QRectF frame(7.0 * i, 5.0 * (i % 9), 30 + 3.0 * (i % 4), 20 + 11.0 * (i % 3));
+            const QRectF frame(7.0 * (i % 29), 5.0 * (i % 9) + 3.0 * (i / 29), 30 + 3.0 * (i % 4), 20 + 11.0 * (i % 3));
             layers.show(layers.place({Kind::butterfly, 0, i}, frame, i % 3), pattern(12, 10, i), 1);
             before.push_back(frame);
         }
         layers.takeDirty(H);
-        QRegion expected;
-        const auto down = [](const QRectF& f) { return QRectF(f.x(), H - f.y() - f.height(), f.width(), f.height()); };
+        std::vector<QRect> places;
         for (int i = 0; i < count; ++i) {
             const QRectF frame = before[i].translated(i % 2 == 0 ? 4.5 : -3, i % 3 == 0 ? 2 : 0);
             layers.place({Kind::butterfly, 0, i}, frame, i % 3);
-            expected += down(before[i]).toAlignedRect();
-            expected += down(frame).toAlignedRect();
+            places.push_back(downRect(before[i]));
+            places.push_back(downRect(frame));
         }
-        EXPECT_EQ(layers.takeDirty(H), expected) << count << " pictures";
+        expectCovering(layers.takeDirty(H), places, std::to_string(count).c_str());
         EXPECT_TRUE(layers.takeDirty(H).isEmpty());
+    }
+}
+
+// Random places, scattered or crowded.
+TEST(LayersDirty, RandomPlacesDirtyThemAndLittleElse) {
+    testsupport::ensureApplication();
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> x(-10, int(W)), y(-10, int(H)), size(1, 50), count(1, 40);
+    for (int round = 0; round < 200; ++round) {
+        Layers layers;
+        layers.setBounds(QRectF(0, 0, W, H));
+        layers.takeDirty(H);  // the whole view, newly bounded
+        std::vector<QRect> places;
+        const int n = count(random);
+        const int crowd = round % 2 == 0 ? 1 : 4;  // odd rounds in a quarter of the view
+        for (int i = 0; i < n; ++i) {
+            const QRectF frame(x(random) / crowd, y(random) / crowd, size(random), size(random));
+            layers.show(layers.place({Kind::spark, 0, i}, frame, 0), pattern(4, 4, i), 1);
+            places.push_back(downRect(frame));
+        }
+        expectCovering(layers.takeDirty(H), places, std::to_string(round).c_str());
+    }
+}
+
+// Places that gain nothing from their bounding box stay exactly apart: a
+// cross, and pictures far from each other.
+TEST(LayersDirty, PlacesFarApartOrCrossedDirtyExactlyTheirUnion) {
+    testsupport::ensureApplication();
+    const std::vector<std::vector<QRectF>> cases = {
+        {QRectF(10, 100, 180, 10), QRectF(95, 20, 10, 200)},
+        {QRectF(0, 0, 20, 20), QRectF(100, 100, 20, 20), QRectF(150, 0, 30, 10), QRectF(0, 200, 200, 5)},
+        {QRectF(10, 10, 50, 50), QRectF(60, 30, 50, 50)},  // touching, offset
+    };
+    for (const auto& frames : cases) {
+        Layers layers;
+        layers.setBounds(QRectF(0, 0, W, H));
+        layers.takeDirty(H);  // the whole view, newly bounded
+        QRegion expected;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            layers.show(layers.place({Kind::spark, 0, int64_t(i)}, frames[i], 0), pattern(4, 4, int(i)), 1);
+            expected += downRect(frames[i]);
+        }
+        EXPECT_EQ(layers.takeDirty(H), expected) << frames.size() << " places";
     }
 }
 
