@@ -9,6 +9,7 @@
 #include "app/EditorHands.h"
 #include "painting/Context.h"
 #include "platform/PanelSurface.h"
+#include "scene/Layers.h"
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
 
@@ -64,9 +65,11 @@ QRegion MeadowView::flush() {
     if (surface_->geometry() != deviceGeometry() && !fitSurface()) return {};
     const QRegion dirty = pending_ & rect();
     pending_ = QRegion();
+    QImage& image = surface_->image();
+    Layers::clear(image, dirty);
     {
-        QPainter ctx(&surface_->image());
-        render(ctx, dirty);
+        QPainter ctx(&image);
+        render(ctx, dirty, true);
     }
     surface_->present(toDevice(dirty));
     return dirty;
