@@ -11,25 +11,18 @@
 
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
+#include "CalmMeadow.h"
 #include "TestApplication.h"
 
 namespace pq {
 namespace {
 
-constexpr double width = 1440, height = 900, panel = 180;
-constexpr int ticksPerRound = 600;  // 30 s at 20 ticks a second
-
-const Json& calmMoment() {
-    static const Json moment = [] {
-        World world(width, height, 20261231, true);
-        for (int i = 0; i < 60 * 60; ++i) world.step(World::fixedStep);
-        return world.encode();
-    }();
-    return moment;
-}
+using calm::panel;
+using calm::ticksPerRound;
+using calm::width;
 
 struct CalmLayers {
-    CalmLayers() : scene(World::decode(calmMoment())), sprites(1) {
+    CalmLayers() : scene(World::decode(calm::moment())), sprites(1) {
         for (int i = 0; i < ticksPerRound; ++i) {
             tick();
             sprites.layers.takeDirty(panel);
@@ -40,7 +33,7 @@ struct CalmLayers {
     void tick() {
         if (++ticks == ticksPerRound) {
             ticks = 0;
-            scene.w = World::decode(calmMoment());
+            scene.w = World::decode(calm::moment());
         }
         for (int i = 0; i < 3; ++i) scene.w->step(World::fixedStep);
         scene.w->stones.clear();  // no edits: the layer path stays on

@@ -13,35 +13,27 @@
 
 #include "scene/Scene.h"
 #include "scene/Sprites.h"
+#include "CalmMeadow.h"
 #include "TestApplication.h"
 
 namespace pq {
 namespace {
 
-constexpr double width = 1440, height = 900, panel = 180;
-constexpr int ticksPerRound = 600;  // 30 s at 20 ticks a second
+using calm::panel;
+using calm::ticksPerRound;
+using calm::width;
 
 void application() {
     testsupport::ensureApplication();
 }
 
-// A populated meadow a minute on, past the newborn's first half minute.
-const Json& calmMoment() {
-    static const Json moment = [] {
-        World world(width, height, 20261231, true);
-        for (int i = 0; i < 60 * 60; ++i) world.step(World::fixedStep);
-        return world.encode();
-    }();
-    return moment;
-}
-
 struct Meadow {
-    Meadow() : scene(World::decode(calmMoment())) {}
+    Meadow() : scene(World::decode(calm::moment())) {}
 
     void tick() {
         if (++ticks == ticksPerRound) {
             ticks = 0;
-            scene.w = World::decode(calmMoment());
+            scene.w = World::decode(calm::moment());
         }
         for (int i = 0; i < 3; ++i) scene.w->step(World::fixedStep);
         scene.w->stones.clear();  // no edits here: the layer path stays on
