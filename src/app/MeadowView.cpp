@@ -111,17 +111,23 @@ bool MeadowView::fitSurface() {
     return true;
 }
 
+namespace {
+
+QRect scaled(const QRectF& rect, double ratio) {
+    return QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect();
+}
+
+}  // namespace
+
 QRect MeadowView::deviceGeometry() const {
-    const double ratio = devicePixelRatioF();
-    const QRectF logical(mapTo(window(), QPoint()), size());
-    return QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
+    return scaled(QRectF(mapTo(window(), QPoint()), size()), devicePixelRatioF());
 }
 
 QRegion MeadowView::toDevice(const QRegion& region) const {
     const double ratio = devicePixelRatioF();
     if (ratio == 1) return region;
     QRegion device;
-    for (const QRect& r : region) device += QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+    for (const QRect& r : region) device += scaled(r, ratio);
     return device;
 }
 

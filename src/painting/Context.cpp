@@ -161,8 +161,7 @@ void Context::stroke(const QPainterPath& path) {
 
 void Context::outlined(const QPainterPath& path, const std::optional<Ramp>& ramp) {
     if (!outlinedStroke(style_, painter_.deviceTransform()) || !opaquely(ramp)) {
-        if (ramp) gradient(path, ramp->top, ramp->bottom);
-        else fill(path);
+        fillOrRamp(path, ramp);
         stroke(path);
         return;
     }
@@ -174,11 +173,17 @@ void Context::outlined(const QPainterPath& path, const std::optional<Ramp>& ramp
         painter_.fillPath(edges.inner, ramp ? rampOver(path, ramp->top, ramp->bottom) : QBrush(style_.fill));
         return;
     }
-    if (ramp) gradient(path, ramp->top, ramp->bottom);
-    else fill(path);
+    fillOrRamp(path, ramp);
     if (edges.region.isEmpty()) return;
     FineUnits units(painter_);
     painter_.fillPath(edges.region, line.brush());
+}
+
+void Context::fillOrRamp(const QPainterPath& path, const std::optional<Ramp>& ramp) {
+    if (ramp)
+        gradient(path, ramp->top, ramp->bottom);
+    else
+        fill(path);
 }
 
 // The outer ring in the stroke's colour and the inner ring in the fill's

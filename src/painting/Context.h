@@ -120,6 +120,7 @@ private:
     Context(QPainter& painter, Adopt);
     QPen pen() const;
     bool opaquely(const std::optional<Ramp>& ramp) const;
+    void fillOrRamp(const QPainterPath& path, const std::optional<Ramp>& ramp);
 
     QPainter& painter_;
     Outlines* outlines_ = nullptr;

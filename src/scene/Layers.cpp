@@ -90,14 +90,20 @@ void unite(const std::vector<QRect>& boxes, std::vector<int>& edges, std::vector
 // The pixel ratio of a painter's device when the layers may be blended
 // straight into it: a premultiplied image of its own, of a whole ratio,
 // painted under that scale alone, over, unclipped and opaque. Else 0.
+// A premultiplied image's whole pixel ratio, up to 16; else 0.
+int wholeRatio(const QImage& image) {
+    const double ratio = image.devicePixelRatio();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || ratio < 1 || ratio > 16 || ratio != std::floor(ratio))
+        return 0;
+    return static_cast<int>(ratio);
+}
+
 int blendRatio(const QPainter& painter) {
     QPaintDevice* device = painter.device();
     if (!device || device->devType() != QInternal::Image) return 0;
     const auto* image = static_cast<const QImage*>(device);
-    const double ratio = image->devicePixelRatio();
-    if (image->format() != QImage::Format_ARGB32_Premultiplied || !image->isDetached() || ratio < 1 ||
-        ratio > 16 || ratio != std::floor(ratio))
-        return 0;
+    const int ratio = wholeRatio(*image);
+    if (ratio == 0 || !image->isDetached()) return 0;
     const QTransform m = painter.deviceTransform();
     if (m.type() > QTransform::TxScale || m.m11() != ratio || m.m22() != ratio || m.dx() != 0 || m.dy() != 0)
         return 0;
@@ -105,7 +111,7 @@ int blendRatio(const QPainter& painter) {
         painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter.testRenderHint(QPainter::Antialiasing))
         return 0;
-    return static_cast<int>(ratio);
+    return ratio;
 }
 
 bool whole(double v) {
@@ -397,14 +403,13 @@ void Layers::composite(QPainter& painter, double viewHeight, const QRegion& regi
 }
 
 void Layers::clear(QImage& image, const QRegion& region) {
-    const double ratio = image.devicePixelRatio();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied || ratio < 1 || ratio > 16 || ratio != std::floor(ratio)) {
+    const int k = wholeRatio(image);
+    if (k == 0) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& rect : region) painter.fillRect(rect, Qt::transparent);
         return;
     }
-    const int k = static_cast<int>(ratio);
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (const QRect& rect : region) {
