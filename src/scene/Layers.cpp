@@ -206,21 +206,83 @@ uint32_t fromRgba(uint32_t p) {
     return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
 }
 
+// RGBA pixels turned into ARGB ones in place: red and blue trade bytes.
+void fromRgba(uint32_t* pixels, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphaGreen = _mm_set1_epi32(int(0xff00ff00u));
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i p = _mm_loadu_si128(at);
+        const __m128i redBlue = _mm_andnot_si128(alphaGreen, p);
+        const __m128i swapped = _mm_or_si128(_mm_slli_epi32(redBlue, 16), _mm_srli_epi32(redBlue, 16));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(p, alphaGreen), swapped));
+    }
+#endif
+    for (; i < count; ++i) pixels[i] = fromRgba(pixels[i]);
+}
+
+// `count` pixels read from `src` backwards: out[i] = src[-i].
+void reversed(const uint32_t* src, int count, uint32_t* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - i - 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi32(p, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+#endif
+    for (; i < count; ++i) out[i] = src[-i];
+}
+
+// Each of the picture's columns from `column` on, read in `step`, repeated
+// over the image pixels it covers at `scale`: the first `rest` times, then
+// `scale` times each.
+void repeated(const uint32_t* src, int column, int step, int scale, int rest, int count, uint32_t* out) {
+    for (int i = 0; i < count; column += step, rest = scale) {
+        const uint32_t pixel = src[column];
+        for (const int end = std::min(count, i + rest); i < end; ++i) out[i] = pixel;
+    }
+}
+
+// As `repeated` at scale 2, eight image pixels at a time where SSE2 is there.
+void doubled(const uint32_t* src, int column, int step, int rest, int count, uint32_t* out) {
+    int i = 0;
+    if (rest == 1 && count > 0) {
+        out[i++] = src[column];
+        column += step;
+    }
+#if defined(__SSE2__)
+    for (; i + 8 <= count; i += 8, column += 4 * step) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(step > 0 ? src + column : src + column - 3));
+        if (step < 0) p = _mm_shuffle_epi32(p, _MM_SHUFFLE(0, 1, 2, 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi32(p, p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi32(p, p));
+    }
+#endif
+    repeated(src, column, step, 2, 2, count - i, out + i);
+}
+
 // The picture's pixels that land on image pixels from `left` on, `count`
 // of them, in row `y` of the image, in the image's order and format.
 void fetch(const QImage& picture, const Layers::Blended& placed, bool mirrored, int y, int left, int count,
            uint32_t* out) {
     const auto* src = reinterpret_cast<const uint32_t*>(picture.constScanLine((y - placed.at.top()) / placed.scale));
-    const bool rgba = picture.format() == QImage::Format_RGBA8888_Premultiplied;
     const int offset = mirrored ? placed.at.right() - left : left - placed.at.left();
-    const int step = mirrored ? -1 : 1;
-    int column = offset / placed.scale;
-    // The image pixels left in this column: offsets fall where it is turned.
-    int rest = mirrored ? offset % placed.scale + 1 : placed.scale - offset % placed.scale;
-    for (int i = 0; i < count; column += step, rest = placed.scale) {
-        const uint32_t pixel = rgba ? fromRgba(src[column]) : src[column];
-        for (const int end = std::min(count, i + rest); i < end; ++i) out[i] = pixel;
+    if (placed.scale == 1 && mirrored)
+        reversed(src + offset, count, out);
+    else if (placed.scale == 1)
+        std::memcpy(out, src + offset, sizeof(uint32_t) * size_t(count));
+    else {
+        const int column = offset / placed.scale;
+        const int step = mirrored ? -1 : 1;
+        // The image pixels left in the first column: offsets fall where it is turned.
+        const int rest = mirrored ? offset % placed.scale + 1 : placed.scale - offset % placed.scale;
+        if (placed.scale == 2)
+            doubled(src, column, step, rest, count, out);
+        else
+            repeated(src, column, step, placed.scale, rest, count, out);
     }
+    if (picture.format() == QImage::Format_RGBA8888_Premultiplied) fromRgba(out, count);
 }
 
 }  // namespace
