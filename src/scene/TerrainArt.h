@@ -4,6 +4,8 @@
 // cache, the scene, the tool bar and the help pages. Pure functions of their
 // inputs: never a clock, a random stream or state beyond the boulder cache.
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,7 +30,13 @@ struct Pixels {
     void reset(int64_t width, int64_t height, int64_t base);
 
     // Stores colour | 0xFF000000 at row base - y; writes outside are ignored.
-    void write(int64_t x, int64_t y, uint32_t color);
+    // Inline: a tile's repaint makes tens of thousands of these.
+    void write(int64_t x, int64_t y, uint32_t color) {
+        if (x < 0 || x >= width) return;
+        // Compared before subtracting so that no height can overflow the row.
+        if (y > base || y < base - height + 1) return;
+        colors[static_cast<size_t>((base - y) * width + x)] = color | 0xFF000000u;
+    }
 
     // The buffer as a premultiplied ARGB image; none for an empty buffer.
     std::optional<QImage> image() const;
@@ -41,13 +49,31 @@ inline constexpr uint64_t golden = 0x9E3779B97F4A7C15ULL;
 inline Field field(int64_t id) { return static_cast<uint64_t>(id) * golden; }
 
 // The SplitMix64 finaliser.
-uint64_t mix(uint64_t z);
+inline uint64_t mix(uint64_t z) {
+    z ^= z >> 30;
+    z *= 0xBF58476D1CE4E5B9ULL;
+    z ^= z >> 27;
+    z *= 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return z;
+}
 // h(i, salt): one hash value per index and feature.
-uint64_t hash(Field seed, int64_t i, uint64_t salt);
+inline uint64_t hash(Field seed, int64_t i, uint64_t salt) {
+    return mix(seed + static_cast<uint64_t>(i) * 0xD1B54A32D192ED03ULL + salt);
+}
 
 // The value of a per-cell array at the centre of column i of n, within 0...1;
 // 1 for an empty array, 0 for a value that is not a number.
-double sample(const std::vector<double>& values, int64_t i, int64_t n);
+inline double sample(const std::vector<double>& values, int64_t i, int64_t n) {
+    if (values.empty()) return 1;
+    const auto count = static_cast<int64_t>(values.size());
+    int64_t cell = n == 0 ? 0 : (count * (2 * i + 1)) / (2 * n);
+    // Callers pass 0 <= i < n; anything else still reads inside the array.
+    cell = std::max<int64_t>(std::min<int64_t>(cell, count - 1), 0);
+    const double v = values[static_cast<size_t>(cell)];
+    if (std::isnan(v)) return 0;
+    return std::max(std::min(v, 1.0), 0.0);
+}
 
 // The grass and earth colours of one pasture column.
 struct Sod {
