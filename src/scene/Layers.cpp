@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "scene/SourceOver.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -154,54 +156,6 @@ std::optional<Layers::Blended> blendable(const Layer& layer, double viewHeight, 
     return Layers::Blended{QRect(static_cast<int>(x), static_cast<int>(y), n * pictureWidth, n * pictureHeight), n};
 }
 
-// Qt's premultiplied multiply of each channel by a / 255, rounded as it
-// rounds: (c a + (c a >> 8) + 128) >> 8.
-uint32_t byteMul(uint32_t x, uint32_t a) {
-    uint32_t t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
-}
-
-// Source over, premultiplied: dst = src + dst (255 - alpha) / 255 in Qt's
-// rounding, which leaves an opaque pixel itself and a clear one nothing.
-// Four pixels at a time where SSE2 is there, skipping clear runs and copying
-// opaque ones, as Qt's own blend does.
-void over(uint32_t* dst, const uint32_t* src, int count) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
-    const __m128i low = _mm_set1_epi32(0x00ff00ff);
-    const __m128i full = _mm_set1_epi32(255);
-    const __m128i half = _mm_set1_epi16(0x80);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xffff) continue;
-        auto* out = reinterpret_cast<__m128i*>(dst + i);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
-            _mm_storeu_si128(out, s);
-            continue;
-        }
-        __m128i a = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
-        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i d = _mm_loadu_si128(out);
-        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), a);
-        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), a);
-        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-        ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
-        _mm_storeu_si128(out, _mm_add_epi32(s, _mm_or_si128(rb, _mm_slli_epi16(ag, 8))));
-    }
-#endif
-    for (; i < count; ++i) {
-        const uint32_t s = src[i];
-        if (s >= 0xff000000u)
-            dst[i] = s;
-        else if (s != 0)
-            dst[i] = s + byteMul(dst[i], 255 - (s >> 24));
-    }
-}
-
 uint32_t fromRgba(uint32_t p) {
     return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
 }
@@ -303,12 +257,12 @@ void Layers::blend(uchar* bits, qsizetype stride, const QRect& bounds, const QIm
         const int row = (y - placed.at.top()) / placed.scale;
         if (direct) {
             const auto* src = reinterpret_cast<const uint32_t*>(picture.constScanLine(row));
-            over(dst, src + (part.left() - placed.at.left()), part.width());
+            sourceOver(dst, src + (part.left() - placed.at.left()), part.width());
             continue;
         }
         if (row != fetched) fetch(picture, placed, mirrored, y, part.left(), part.width(), row_.data());
         fetched = row;
-        over(dst, row_.data(), part.width());
+        sourceOver(dst, row_.data(), part.width());
     }
 }
 

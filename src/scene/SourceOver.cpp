@@ -1,0 +1,102 @@
+#include "scene/SourceOver.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PQ_X86 1
+#endif
+
+namespace pq {
+
+namespace {
+
+// Qt's premultiplied multiply of each channel by a / 255, rounded as it
+// rounds: (c a + (c a >> 8) + 128) >> 8.
+uint32_t byteMul(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// An opaque source pixel replaces the destination, a clear one leaves it.
+void overEach(uint32_t* dst, const uint32_t* src, int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = src[i];
+        if (s >= 0xff000000u)
+            dst[i] = s;
+        else if (s != 0)
+            dst[i] = s + byteMul(dst[i], 255 - (s >> 24));
+    }
+}
+
+#if defined(PQ_X86)
+// Eight pixels at a time, skipping clear runs and copying opaque ones, as
+// Qt's own blend does.
+__attribute__((target("avx2"))) void overWide(uint32_t* dst, const uint32_t* src, int count) {
+    const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
+    const __m256i low = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i half = _mm256_set1_epi16(0x80);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s, s)) continue;
+        auto* out = reinterpret_cast<__m256i*>(dst + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, opaque), opaque)) == -1) {
+            _mm256_storeu_si256(out, s);
+            continue;
+        }
+        __m256i a = _mm256_sub_epi32(full, _mm256_srli_epi32(s, 24));
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        const __m256i d = _mm256_loadu_si256(out);
+        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(d, low), a);
+        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), a);
+        rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
+        ag = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half), 8);
+        _mm256_storeu_si256(out, _mm256_add_epi32(s, _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8))));
+    }
+    sourceOverNarrow(dst + i, src + i, count - i);
+}
+
+bool wide() { return __builtin_cpu_supports("avx2"); }
+#endif
+
+}  // namespace
+
+void sourceOverNarrow(uint32_t* dst, const uint32_t* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    const __m128i low = _mm_set1_epi32(0x00ff00ff);
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xffff) continue;
+        auto* out = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xffff) {
+            _mm_storeu_si128(out, s);
+            continue;
+        }
+        __m128i a = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i d = _mm_loadu_si128(out);
+        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), a);
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), a);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+        ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
+        _mm_storeu_si128(out, _mm_add_epi32(s, _mm_or_si128(rb, _mm_slli_epi16(ag, 8))));
+    }
+#endif
+    overEach(dst + i, src + i, count - i);
+}
+
+void sourceOver(uint32_t* dst, const uint32_t* src, int count) {
+#if defined(PQ_X86)
+    if (count >= 8 && wide()) return overWide(dst, src, count);
+#endif
+    sourceOverNarrow(dst, src, count);
+}
+
+}  // namespace pq
