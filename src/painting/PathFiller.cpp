@@ -1,0 +1,451 @@
+#include "painting/PathFiller.h"
+
+#include <QLinearGradient>
+#include <QRgba64>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace pq {
+
+namespace {
+
+// Curves are cut into chords no further than this from the curve, in device
+// pixels: half of Qt's own flattening threshold, so that the two stay within
+// antialiasing of each other.
+constexpr double flatness = 0.125;
+constexpr int mostChords = 256;
+
+// Qt's colour table for a ramp, and its fixed-point position along it.
+constexpr int rampSize = 1024;
+constexpr int fixedBits = 8;
+constexpr int fixedSize = 1 << fixedBits;
+constexpr int fixedMost = INT_MAX >> (fixedBits + 1);
+// Qt fetches a long span's ramp colours this many at a time.
+constexpr int fetchLength = 1024;
+
+// x * a / 255 per channel, rounded as Qt's raster engine rounds it.
+inline uint32_t byteMul(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+inline uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
+
+// SourceOver of one colour at one coverage over a run of pixels.
+void blendColour(uint32_t* pixels, int length, uint32_t colour, int coverage) {
+    if (coverage == 255 && alphaOf(colour) == 255) {
+        std::fill(pixels, pixels + length, colour);
+        return;
+    }
+    const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
+    const uint32_t keep = 255 - alphaOf(source);
+    for (int i = 0; i < length; ++i) pixels[i] = source + byteMul(pixels[i], keep);
+}
+
+// The 8-bit ARGB value of a colour under a global opacity out of 256.
+QRgba64 underOpacity(QRgba64 colour, int opacity) {
+    return QRgba64::fromRgba64(colour.red(), colour.green(), colour.blue(),
+                               static_cast<quint16>((colour.alpha() * opacity) >> 8));
+}
+
+int opacity256(double opacity) { return static_cast<int>(opacity * 256); }
+
+int qtRound(double d) { return d >= 0.0 ? static_cast<int>(d + 0.5) : static_cast<int>(d - 0.5); }
+
+// Qt's table for a two-stop ramp: premultiplied colours interpolated in 16.16
+// fixed point between the stops' entries, each end padded with its colour.
+void buildRamp(const QGradientStops& stops, int opacity, std::array<uint32_t, rampSize>& table) {
+    QGradientStop first = stops[0];
+    QGradientStop second = stops[1];
+    if (second.first < first.first) std::swap(first, second);
+    const QRgba64 from = qPremultiply(underOpacity(first.second.rgba64(), opacity));
+    const QRgba64 to = qPremultiply(underOpacity(second.second.rgba64(), opacity));
+    const int firstIndex = qtRound(first.first * (rampSize - 1));
+    const int secondIndex = qtRound(second.first * (rampSize - 1));
+    int i = 0;
+    for (; i <= std::min(rampSize - 1, firstIndex); ++i) table[i] = from.toArgb32();
+    if (i < secondIndex) {
+        const double reciprocal = 1.0 / (secondIndex - firstIndex);
+        uint32_t channel[4] = {uint32_t(from.red()) << 16, uint32_t(from.green()) << 16,
+                               uint32_t(from.blue()) << 16, uint32_t(from.alpha()) << 16};
+        const uint32_t end[4] = {uint32_t(to.red()) << 16, uint32_t(to.green()) << 16, uint32_t(to.blue()) << 16,
+                                 uint32_t(to.alpha()) << 16};
+        int delta[4];
+        for (int c = 0; c < 4; ++c) {
+            delta[c] = qtRound((double(end[c]) - channel[c]) * reciprocal);
+            channel[c] += 1 << 15;
+        }
+        for (; i < std::min(rampSize, secondIndex); ++i) {
+            for (int c = 0; c < 4; ++c) channel[c] += delta[c];
+            table[i] = qRgba64(channel[0] >> 16, channel[1] >> 16, channel[2] >> 16, channel[3] >> 16).toArgb32();
+        }
+    }
+    for (; i < rampSize; ++i) table[i] = to.toArgb32();
+}
+
+constexpr size_t keptRamps = 8;
+
+int clampIndex(int index) { return std::clamp(index, 0, rampSize - 1); }
+
+}  // namespace
+
+// The colour of each pixel of a run, blended as Qt's span functions blend it.
+class PathFiller::Shader {
+public:
+    explicit Shader(uint32_t colour) : colour_(colour) {}
+
+    Shader(const QLinearGradient& ramp, const QTransform& toDevice, const uint32_t* table) : table_(table) {
+        // Qt nudges the brush by 1/65536 so that its rounding lands the same
+        // way for every pixel; the same nudge keeps the same colours.
+        const QTransform inverse = (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * toDevice).inverted();
+        m11_ = inverse.m11();
+        m12_ = inverse.m12();
+        m21_ = inverse.m21();
+        m22_ = inverse.m22();
+        dx_ = inverse.dx();
+        dy_ = inverse.dy();
+        const QPointF start = ramp.start();
+        const QPointF stop = ramp.finalStop();
+        double ux = stop.x() - start.x();
+        double uy = stop.y() - start.y();
+        const double length = ux * ux + uy * uy;
+        if (length != 0) {
+            ux /= length;
+            uy /= length;
+            offset_ = -ux * start.x() - uy * start.y();
+        }
+        ux_ = ux;
+        uy_ = uy;
+        flat_ = length == 0;
+        vertical_ = inverse.type() <= QTransform::TxScale && stop.x() == start.x();
+        if (vertical_) {
+            const int last = rampSize - 1;
+            rowStep_ = static_cast<int>((uy_ * m22_ * last) * fixedSize);
+            rowOffset_ = static_cast<int>(((uy_ * (m22_ * 0.5 + dy_) + offset_) * last) * fixedSize);
+        }
+    }
+
+    void blend(uint32_t* pixels, int x, int y, int length, int coverage) const {
+        if (!table_) {
+            blendColour(pixels, length, colour_, coverage);
+        } else if (vertical_) {
+            blendColour(pixels, length, table_[clampIndex((rowStep_ * y + rowOffset_ + fixedSize / 2) >> fixedBits)],
+                        coverage);
+        } else {
+            for (int done = 0; done < length; done += fetchLength)
+                blendRamp(pixels + done, x + done, y, std::min(fetchLength, length - done), coverage);
+        }
+    }
+
+private:
+    uint32_t at(int fixed) const { return table_[clampIndex((fixed + fixedSize / 2) >> fixedBits)]; }
+    uint32_t at(double t) const {
+        const double index = std::clamp(t / rampSize * (rampSize - 1) + 0.5, -1.0, double(rampSize));
+        return table_[clampIndex(static_cast<int>(index))];
+    }
+
+    static void over(uint32_t& pixel, uint32_t source, int coverage) {
+        if (coverage != 255) source = byteMul(source, coverage);
+        pixel = source + byteMul(pixel, 255 - alphaOf(source));
+    }
+
+    // A span's colours as Qt fetches a linear ramp: the position at the first
+    // pixel's centre, then stepped per pixel in fixed point.
+    void blendRamp(uint32_t* pixels, int x, int y, int length, int coverage) const {
+        double t = 0;
+        double step = 0;
+        if (!flat_) {
+            const double rx = m21_ * (y + 0.5) + m11_ * (x + 0.5) + dx_;
+            const double ry = m22_ * (y + 0.5) + m12_ * (x + 0.5) + dy_;
+            t = (ux_ * rx + uy_ * ry + offset_) * (rampSize - 1);
+            step = (ux_ * m11_ + uy_ * m12_) * (rampSize - 1);
+        }
+        if (step > -1e-5 && step < 1e-5) {
+            const uint32_t colour = std::abs(t) < fixedMost ? at(static_cast<int>(t * fixedSize)) : at(t);
+            for (int i = 0; i < length; ++i) over(pixels[i], colour, coverage);
+        } else if (std::abs(t) < fixedMost && std::abs(step) < fixedMost && std::abs(t + step * length) < fixedMost) {
+            int fixed = static_cast<int>(t * fixedSize);
+            const int fixedStep = static_cast<int>(step * fixedSize);
+            for (int i = 0; i < length; ++i, fixed += fixedStep) over(pixels[i], at(fixed), coverage);
+        } else {
+            for (int i = 0; i < length; ++i, t += step) over(pixels[i], at(t), coverage);
+        }
+    }
+
+    uint32_t colour_ = 0;
+    const uint32_t* table_ = nullptr;
+    double m11_ = 1, m12_ = 0, m21_ = 0, m22_ = 1, dx_ = 0, dy_ = 0;
+    double ux_ = 0, uy_ = 0, offset_ = 0;
+    bool flat_ = true;
+    bool vertical_ = false;
+    int rowStep_ = 0;
+    int rowOffset_ = 0;
+};
+
+bool PathFiller::reads(const QBrush& brush) {
+    if (brush.style() == Qt::SolidPattern) return true;
+    if (brush.style() != Qt::LinearGradientPattern || !brush.transform().isIdentity()) return false;
+    const QGradient& ramp = *brush.gradient();
+    return ramp.stops().size() == 2 && ramp.spread() == QGradient::PadSpread &&
+           ramp.coordinateMode() == QGradient::LogicalMode &&
+           ramp.interpolationMode() == QGradient::ColorInterpolation;
+}
+
+bool PathFiller::paintsInto(const QImage& image) {
+    return image.format() == QImage::Format_ARGB32_Premultiplied && !image.isNull();
+}
+
+void PathFiller::fill(QImage& image, const Fill& fill) {
+    const std::optional<Box> box = boxOf(image, fill);
+    if (!box) return;
+    const int opacity = opacity256(fill.opacity);
+    std::optional<Shader> shader;
+    if (fill.brush.style() == Qt::SolidPattern) {
+        shader.emplace(qPremultiply(underOpacity(fill.brush.color().rgba64(), opacity)).toArgb32());
+    } else {
+        const auto& ramp = static_cast<const QLinearGradient&>(*fill.brush.gradient());
+        shader.emplace(ramp, fill.brushToDevice, rampTable(ramp.stops(), opacity));
+    }
+    prepare(*box);
+    flatten(fill.path, fill.toDevice);
+    sweep(image, *shader);
+}
+
+const uint32_t* PathFiller::rampTable(const QGradientStops& stops, int opacity) {
+    const auto same = [&](const Ramp& r) {
+        return r.firstStop == stops[0].first && r.secondStop == stops[1].first &&
+               r.first == uint64_t(stops[0].second.rgba64()) && r.second == uint64_t(stops[1].second.rgba64()) &&
+               r.opacity == opacity;
+    };
+    for (const Ramp& r : ramps_)
+        if (same(r)) return r.table.data();
+    ramps_.reserve(keptRamps);
+    Ramp& slot = ramps_.size() < keptRamps ? ramps_.emplace_back() : ramps_[nextRamp_++ % keptRamps];
+    slot = Ramp{stops[0].first, stops[1].first, stops[0].second.rgba64(), stops[1].second.rgba64(), opacity, {}};
+    buildRamp(stops, opacity, slot.table);
+    return slot.table.data();
+}
+
+// The device pixels the fill may touch: the path's control points' box, a
+// pixel wider each side for the snapping of its points, within the clip.
+std::optional<PathFiller::Box> PathFiller::boxOf(const QImage& image, const Fill& fill) const {
+    const QRectF area = fill.toDevice.mapRect(fill.path.controlPointRect());
+    if (!(area.width() >= 0 && area.height() >= 0 && std::isfinite(area.width()) && std::isfinite(area.height())))
+        return std::nullopt;
+    QRect limit(0, 0, image.width(), image.height());
+    if (fill.clip) limit &= *fill.clip;
+    const auto within = [](double v, int low, int high) {
+        return static_cast<int>(std::clamp(v, double(low), double(high)));
+    };
+    const int left = within(std::floor(area.left()) - 1, limit.left(), limit.right() + 1);
+    const int right = within(std::ceil(area.right()) + 1, limit.left(), limit.right() + 1);
+    const int top = within(std::floor(area.top()) - 1, limit.top(), limit.bottom() + 1);
+    const int bottom = within(std::ceil(area.bottom()) + 1, limit.top(), limit.bottom() + 1);
+    if (right <= left || bottom <= top) return std::nullopt;
+    return Box{left, top, right - left, bottom - top};
+}
+
+// Grows the buffers to the box, never shrinking them: they are all zero here.
+void PathFiller::prepare(const Box& box) {
+    box_ = box;
+    const size_t cells = size_t(box.width + 2) * box.height;
+    if (cells_.size() < cells) cells_.resize(cells, 0.0f);
+    if (rows_.size() < size_t(box.height)) rows_.resize(box.height, Row{INT_MAX, -1});
+}
+
+namespace {
+
+// A device coordinate snapped to the 1/64 pixel Qt's rasterizer works in.
+double snapped(double v) {
+    const double fine = std::clamp(v * 64, -1e12, 1e12);
+    return static_cast<double>(static_cast<int64_t>(fine >= 0 ? fine + 0.5 : fine - 0.5)) / 64;
+}
+
+}  // namespace
+
+void PathFiller::flatten(const QPainterPath& path, const QTransform& toDevice) {
+    const auto map = [&](const QPainterPath::Element& e) {
+        return Point{toDevice.m11() * e.x + toDevice.m21() * e.y + toDevice.dx(),
+                     toDevice.m12() * e.x + toDevice.m22() * e.y + toDevice.dy()};
+    };
+    const int count = path.elementCount();
+    Point start{0, 0};
+    Point last{0, 0};
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            line(last, start);  // every subpath fills closed
+            start = last = map(e);
+        } else if (e.isLineTo()) {
+            const Point to = map(e);
+            line(last, to);
+            last = to;
+        } else if (e.isCurveTo() && i + 2 < count) {
+            const Point to = map(path.elementAt(i + 2));
+            curve(last, map(e), map(path.elementAt(i + 1)), to);
+            last = to;
+            i += 2;
+        }
+    }
+    line(last, start);
+}
+
+// Chords at even steps of the curve's parameter, as many as its second
+// differences need for the flatness.
+void PathFiller::curve(Point from, Point c1, Point c2, Point to) {
+    const double ax = from.x - 2 * c1.x + c2.x, ay = from.y - 2 * c1.y + c2.y;
+    const double bx = c1.x - 2 * c2.x + to.x, by = c1.y - 2 * c2.y + to.y;
+    const double bend = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
+    const double chords = std::ceil(std::sqrt(0.75 * bend / flatness));
+    const int n = chords >= 1 ? static_cast<int>(std::min(chords, double(mostChords))) : 1;
+    const double px = to.x - 3 * c2.x + 3 * c1.x - from.x, py = to.y - 3 * c2.y + 3 * c1.y - from.y;
+    const double qx = 3 * (c2.x - 2 * c1.x + from.x), qy = 3 * (c2.y - 2 * c1.y + from.y);
+    const double rx = 3 * (c1.x - from.x), ry = 3 * (c1.y - from.y);
+    Point previous = from;
+    for (int k = 1; k < n; ++k) {
+        const double t = double(k) / n;
+        const Point next{((px * t + qx) * t + rx) * t + from.x, ((py * t + qy) * t + ry) * t + from.y};
+        line(previous, next);
+        previous = next;
+    }
+    line(previous, to);
+}
+
+void PathFiller::line(Point from, Point to) {
+    const double x0 = snapped(from.x) - box_.x, y0 = snapped(from.y) - box_.y;
+    const double x1 = snapped(to.x) - box_.x, y1 = snapped(to.y) - box_.y;
+    if (y0 == y1) return;
+    accumulate(float(x0), float(y0), float(x1), float(y1));
+}
+
+// Adds a line's signed area to the cells it crosses. Parts left of the box
+// are kept as vertical lines on its edge, so the cover they give the pixels
+// to their right stays; parts right of it only touch cells never shown.
+void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
+    const float width = float(box_.width);
+    for (const float edge : {0.0f, width}) {
+        if ((x0 < edge && x1 > edge) || (x0 > edge && x1 < edge)) {
+            const float y = y0 + (edge - x0) * (y1 - y0) / (x1 - x0);
+            accumulate(x0, y0, edge, y);
+            accumulate(edge, y, x1, y1);
+            return;
+        }
+    }
+    x0 = std::clamp(x0, 0.0f, width);
+    x1 = std::clamp(x1, 0.0f, width);
+    float direction = 1;
+    if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+        direction = -1;
+    }
+    const float height = float(box_.height);
+    if (y1 <= 0 || y0 >= height || y0 == y1) return;
+    const float slope = (x1 - x0) / (y1 - y0);
+    const float top = std::max(y0, 0.0f);
+    const float bottom = std::min(y1, height);
+    float x = x0 + (top - y0) * slope;
+    const int last = static_cast<int>(std::ceil(bottom)) - 1;
+    for (int row = static_cast<int>(top); row <= last; ++row) {
+        const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);
+        const float next = row == last && bottom == y1 ? x1 : std::clamp(x + slope * dy, 0.0f, width);
+        accumulateRow(row, x, next, dy * direction);
+        x = next;
+    }
+}
+
+// One row's share of a line, from xa to xb over dy of the row's height: the
+// exact area it leaves to its right, split among the cells it crosses, and
+// the rest of dy carried to the next cell.
+void PathFiller::accumulateRow(int row, float xa, float xb, float dy) {
+    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
+    const float low = std::min(xa, xb);
+    const float high = std::max(xa, xb);
+    const int first = static_cast<int>(low);
+    const int end = std::max(static_cast<int>(std::ceil(high)), first + 1);
+    Row& touched = rows_[row];
+    touched.first = std::min(touched.first, first);
+    touched.last = std::max(touched.last, end);
+    if (end == first + 1) {
+        const float middle = 0.5f * (xa + xb) - first;
+        cells[first] += dy - dy * middle;
+        cells[first + 1] += dy * middle;
+        return;
+    }
+    const float perX = 1 / (high - low);
+    const float lowFraction = low - first;
+    const float firstArea = 0.5f * perX * (1 - lowFraction) * (1 - lowFraction);
+    const float highFraction = high - end + 1;
+    const float lastArea = 0.5f * perX * highFraction * highFraction;
+    cells[first] += dy * firstArea;
+    if (end == first + 2) {
+        cells[first + 1] += dy * (1 - firstArea - lastArea);
+    } else {
+        const float second = perX * (1.5f - lowFraction);
+        cells[first + 1] += dy * (second - firstArea);
+        for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * perX;
+        const float beforeLast = second + float(end - first - 3) * perX;
+        cells[end - 1] += dy * (1 - beforeLast - lastArea);
+    }
+    cells[end] += dy * lastArea;
+}
+
+namespace {
+
+// Nonzero winding: the accumulated area's magnitude, full at one, in Qt's
+// 255 levels.
+inline int coverageOf(float area) {
+    const int coverage = static_cast<int>(std::fabs(area) * 256.0f);
+    return coverage > 255 ? 255 : coverage;
+}
+
+}  // namespace
+
+// Sums each touched row's cells into coverage, blends its runs of equal
+// coverage, and clears what it read.
+void PathFiller::sweep(QImage& image, const Shader& shader) {
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = box_.width;
+    for (int row = 0; row < box_.height; ++row) {
+        Row& touched = rows_[row];
+        if (touched.first > touched.last) continue;
+        float* cells = cells_.data() + size_t(row) * (width + 2);
+        const int y = box_.y + row;
+        uint32_t* pixels = reinterpret_cast<uint32_t*>(bits + y * stride) + box_.x;
+        const auto flush = [&](int from, int to, int coverage) {
+            if (coverage > 0 && to > from) shader.blend(pixels + from, box_.x + from, y, to - from, coverage);
+        };
+        const int read = std::min(touched.last, width - 1);
+        float area = 0;
+        int runStart = touched.first;
+        int runCoverage = 0;
+        for (int i = touched.first; i <= read; ++i) {
+            area += cells[i];
+            const int coverage = coverageOf(area);
+            if (coverage != runCoverage) {
+                flush(runStart, i, runCoverage);
+                runStart = i;
+                runCoverage = coverage;
+            }
+        }
+        // Past the last touched cell the coverage holds to the box's edge.
+        if (read + 1 < width && coverageOf(area) == runCoverage) {
+            flush(runStart, width, runCoverage);
+        } else {
+            flush(runStart, read + 1, runCoverage);
+            if (read + 1 < width) flush(read + 1, width, coverageOf(area));
+        }
+        std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
+        touched = Row{INT_MAX, -1};
+    }
+}
+
+}  // namespace pq
