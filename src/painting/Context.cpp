@@ -82,9 +82,9 @@ QBrush rampOver(const QPainterPath& path, const QColor& top, const QColor& botto
 }
 
 // The pixels Qt's raster engine clips to for a rectangle in device space:
-// each edge rounded to the nearest pixel edge.
+// each edge rounded to the nearest pixel edge, halves upward.
 QRect devicePixels(const QRectF& area) {
-    const auto edge = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9)); };
+    const auto edge = [](double v) { return static_cast<int>(std::clamp(std::floor(v + 0.5), -1e9, 1e9)); };
     const int left = edge(area.left());
     const int top = edge(area.top());
     return QRect(left, top, edge(area.right()) - left, edge(area.bottom()) - top);
@@ -179,7 +179,8 @@ void Context::fillDevice(const QPainterPath& path, double units, const QBrush& b
                                .brush = brush,
                                .brushToDevice = fineToDevice,
                                .clip = clip,
-                               .opacity = painter_.opacity()});
+                               .opacity = painter_.opacity(),
+                               .curveScale = fine / units});
         return;
     }
     FineUnits fineUnits(painter_);

@@ -11,12 +11,6 @@ namespace pq {
 
 namespace {
 
-// Curves are cut into chords no further than this from the curve, in device
-// pixels: half of Qt's own flattening threshold, so that the two stay within
-// antialiasing of each other.
-constexpr double flatness = 0.125;
-constexpr int mostChords = 256;
-
 // Qt's colour table for a ramp, and its fixed-point position along it.
 constexpr int rampSize = 1024;
 constexpr int fixedBits = 8;
@@ -132,15 +126,22 @@ public:
         }
     }
 
-    void blend(uint32_t* pixels, int x, int y, int length, int coverage) const {
+    // A run of pixels from x at one coverage, within a stretch of covered
+    // pixels that starts at `stretch`: Qt fetches a ramp's colours for a
+    // whole stretch at once.
+    void blend(uint32_t* pixels, int x, int y, int length, int coverage, int stretch) const {
         if (!table_) {
             blendColour(pixels, length, colour_, coverage);
         } else if (vertical_) {
             blendColour(pixels, length, table_[clampIndex((rowStep_ * y + rowOffset_ + fixedSize / 2) >> fixedBits)],
                         coverage);
         } else {
-            for (int done = 0; done < length; done += fetchLength)
-                blendRamp(pixels + done, x + done, y, std::min(fetchLength, length - done), coverage);
+            for (int done = 0; done < length;) {
+                const int fetch = stretch + (x + done - stretch) / fetchLength * fetchLength;
+                const int part = std::min(length - done, fetch + fetchLength - (x + done));
+                blendRamp(pixels + done, fetch, x + done - fetch, y, part, coverage);
+                done += part;
+            }
         }
     }
 
@@ -156,25 +157,28 @@ private:
         pixel = source + byteMul(pixel, 255 - alphaOf(source));
     }
 
-    // A span's colours as Qt fetches a linear ramp: the position at the first
-    // pixel's centre, then stepped per pixel in fixed point.
-    void blendRamp(uint32_t* pixels, int x, int y, int length, int coverage) const {
+    // Colours as Qt fetches a linear ramp from the pixel `from`: the position
+    // at its centre, then stepped per pixel in fixed point; these are the
+    // pixels `skip` steps on.
+    void blendRamp(uint32_t* pixels, int from, int skip, int y, int length, int coverage) const {
         double t = 0;
         double step = 0;
         if (!flat_) {
-            const double rx = m21_ * (y + 0.5) + m11_ * (x + 0.5) + dx_;
-            const double ry = m22_ * (y + 0.5) + m12_ * (x + 0.5) + dy_;
+            const double rx = m21_ * (y + 0.5) + m11_ * (from + 0.5) + dx_;
+            const double ry = m22_ * (y + 0.5) + m12_ * (from + 0.5) + dy_;
             t = (ux_ * rx + uy_ * ry + offset_) * (rampSize - 1);
             step = (ux_ * m11_ + uy_ * m12_) * (rampSize - 1);
         }
         if (step > -1e-5 && step < 1e-5) {
             const uint32_t colour = std::abs(t) < fixedMost ? at(static_cast<int>(t * fixedSize)) : at(t);
             for (int i = 0; i < length; ++i) over(pixels[i], colour, coverage);
-        } else if (std::abs(t) < fixedMost && std::abs(step) < fixedMost && std::abs(t + step * length) < fixedMost) {
-            int fixed = static_cast<int>(t * fixedSize);
+        } else if (std::abs(t) < fixedMost && std::abs(step) < fixedMost &&
+                   std::abs(t + step * (skip + length)) < fixedMost) {
             const int fixedStep = static_cast<int>(step * fixedSize);
+            int fixed = static_cast<int>(t * fixedSize) + skip * fixedStep;
             for (int i = 0; i < length; ++i, fixed += fixedStep) over(pixels[i], at(fixed), coverage);
         } else {
+            for (int i = 0; i < skip; ++i) t += step;
             for (int i = 0; i < length; ++i, t += step) over(pixels[i], at(t), coverage);
         }
     }
@@ -214,7 +218,7 @@ void PathFiller::fill(QImage& image, const Fill& fill) {
         shader.emplace(ramp, fill.brushToDevice, rampTable(ramp.stops(), opacity));
     }
     prepare(*box);
-    flatten(fill.path, fill.toDevice);
+    flatten(fill);
     sweep(image, *shader);
 }
 
@@ -270,52 +274,113 @@ double snapped(double v) {
 
 }  // namespace
 
-void PathFiller::flatten(const QPainterPath& path, const QTransform& toDevice) {
-    const auto map = [&](const QPainterPath::Element& e) {
-        return Point{toDevice.m11() * e.x + toDevice.m21() * e.y + toDevice.dx(),
-                     toDevice.m12() * e.x + toDevice.m22() * e.y + toDevice.dy()};
+namespace {
+
+// Qt's measure of a transform's scale, which sets how finely it flattens.
+double scaleOf(const QTransform& t) {
+    const QTransform::TransformationType type = t.type();
+    if (type <= QTransform::TxTranslate) return 1;
+    if (type == QTransform::TxScale) return std::max(std::abs(t.m11()), std::abs(t.m22()));
+    const double columns[2] = {t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()};
+    const double rows[2] = {t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()};
+    if (std::abs(columns[0] - columns[1]) > std::abs(rows[0] - rows[1]))
+        return std::sqrt(std::max(columns[0], columns[1]));
+    return std::sqrt(std::max(rows[0], rows[1]));
+}
+
+}  // namespace
+
+void PathFiller::flatten(const Fill& fill) {
+    const QTransform& t = fill.toDevice;
+    const auto map = [&](double x, double y) {
+        return Point{t.m11() * x + t.m21() * y + t.dx(), t.m12() * x + t.m22() * y + t.dy()};
     };
+    const double scale = scaleOf(t);
+    const Flattening flattening{scale == 0 ? 0.25 : 0.25 / scale, fill.curveScale};
+    const QPainterPath& path = fill.path;
     const int count = path.elementCount();
     Point start{0, 0};
     Point last{0, 0};
+    Point at{0, 0};  // in the path's own units
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         if (e.isMoveTo()) {
             line(last, start);  // every subpath fills closed
-            start = last = map(e);
+            start = last = map(e.x, e.y);
         } else if (e.isLineTo()) {
-            const Point to = map(e);
+            const Point to = map(e.x, e.y);
             line(last, to);
             last = to;
         } else if (e.isCurveTo() && i + 2 < count) {
-            const Point to = map(path.elementAt(i + 2));
-            curve(last, map(e), map(path.elementAt(i + 1)), to);
-            last = to;
+            const QPainterPath::Element& c2 = path.elementAt(i + 1);
+            const QPainterPath::Element& to = path.elementAt(i + 2);
+            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening,
+                  [&](double x, double y) {
+                      const Point next = map(x, y);
+                      line(last, next);
+                      last = next;
+                  });
+            at = {to.x, to.y};
             i += 2;
+            continue;
         }
+        at = {e.x, e.y};
     }
     line(last, start);
 }
 
-// Chords at even steps of the curve's parameter, as many as its second
-// differences need for the flatness.
-void PathFiller::curve(Point from, Point c1, Point c2, Point to) {
-    const double ax = from.x - 2 * c1.x + c2.x, ay = from.y - 2 * c1.y + c2.y;
-    const double bx = c1.x - 2 * c2.x + to.x, by = c1.y - 2 * c2.y + to.y;
-    const double bend = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
-    const double chords = std::ceil(std::sqrt(0.75 * bend / flatness));
-    const int n = chords >= 1 ? static_cast<int>(std::min(chords, double(mostChords))) : 1;
-    const double px = to.x - 3 * c2.x + 3 * c1.x - from.x, py = to.y - 3 * c2.y + 3 * c1.y - from.y;
-    const double qx = 3 * (c2.x - 2 * c1.x + from.x), qy = 3 * (c2.y - 2 * c1.y + from.y);
-    const double rx = 3 * (c1.x - from.x), ry = 3 * (c1.y - from.y);
-    Point previous = from;
-    for (int k = 1; k < n; ++k) {
-        const double t = double(k) / n;
-        const Point next{((px * t + qx) * t + rx) * t + from.x, ((py * t + qy) * t + ry) * t + from.y};
-        line(previous, next);
-        previous = next;
+// Qt's own flattening, so that both fill the same polygon: halve the curve
+// until its control points lie close enough to its chord, at most nine times
+// over, in the path's units where Qt measures it.
+template <typename Emit>
+void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&& add) {
+    Bezier pieces[10];
+    int levels[10];
+    pieces[0] = whole;
+    levels[0] = 9;
+    int top = 0;
+    while (top >= 0) {
+        Bezier& b = pieces[top];
+        const double dy = b.y4 - b.y1;
+        const double dx = b.x4 - b.x1;
+        double length = std::abs(dx) + std::abs(dy);
+        double off;
+        if (length * flattening.units > 1.) {
+            off = std::abs(dx * (b.y1 - b.y2) - dy * (b.x1 - b.x2)) + std::abs(dx * (b.y1 - b.y3) - dy * (b.x1 - b.x3));
+        } else {
+            off = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) + std::abs(b.y1 - b.y3);
+            length = 1.;
+        }
+        if (off < flattening.threshold * length || levels[top] == 0) {
+            add(b.x4, b.y4);
+            --top;
+        } else {
+            split(b, pieces[top + 1], b);
+            levels[top + 1] = --levels[top];
+            ++top;
+        }
     }
-    line(previous, to);
+}
+
+// De Casteljau at the middle, in Qt's order of operations.
+void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
+    const Bezier in = b;
+    const double cx = (in.x2 + in.x3) * .5;
+    const double cy = (in.y2 + in.y3) * .5;
+    first.x1 = in.x1;
+    first.y1 = in.y1;
+    first.x2 = (in.x1 + in.x2) * .5;
+    first.y2 = (in.y1 + in.y2) * .5;
+    second.x4 = in.x4;
+    second.y4 = in.y4;
+    second.x3 = (in.x3 + in.x4) * .5;
+    second.y3 = (in.y3 + in.y4) * .5;
+    first.x3 = (first.x2 + cx) * .5;
+    first.y3 = (first.y2 + cy) * .5;
+    second.x2 = (second.x3 + cx) * .5;
+    second.y2 = (second.y3 + cy) * .5;
+    first.x4 = second.x1 = (first.x3 + second.x2) * .5;
+    first.y4 = second.y1 = (first.y3 + second.y2) * .5;
 }
 
 void PathFiller::line(Point from, Point to) {
@@ -420,8 +485,10 @@ void PathFiller::sweep(QImage& image, const Shader& shader) {
         float* cells = cells_.data() + size_t(row) * (width + 2);
         const int y = box_.y + row;
         uint32_t* pixels = reinterpret_cast<uint32_t*>(bits + y * stride) + box_.x;
+        int stretch = 0;  // where the covered pixels around the run start
         const auto flush = [&](int from, int to, int coverage) {
-            if (coverage > 0 && to > from) shader.blend(pixels + from, box_.x + from, y, to - from, coverage);
+            if (coverage == 0 || to <= from) return;
+            shader.blend(pixels + from, box_.x + from, y, to - from, coverage, box_.x + stretch);
         };
         const int read = std::min(touched.last, width - 1);
         float area = 0;
@@ -432,6 +499,7 @@ void PathFiller::sweep(QImage& image, const Shader& shader) {
             const int coverage = coverageOf(area);
             if (coverage != runCoverage) {
                 flush(runStart, i, runCoverage);
+                if (runCoverage == 0) stretch = i;
                 runStart = i;
                 runCoverage = coverage;
             }
@@ -441,6 +509,7 @@ void PathFiller::sweep(QImage& image, const Shader& shader) {
             flush(runStart, width, runCoverage);
         } else {
             flush(runStart, read + 1, runCoverage);
+            if (runCoverage == 0) stretch = read + 1;
             if (read + 1 < width) flush(read + 1, width, coverageOf(area));
         }
         std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);

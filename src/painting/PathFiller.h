@@ -29,6 +29,10 @@ public:
         QTransform brushToDevice;
         std::optional<QRect> clip;  // device pixels; none is the whole device
         double opacity = 1;
+        // Qt would see the path's coordinates this many times larger (the
+        // context hands it paths in finer units), which decides how it
+        // flattens curves shorter than a unit.
+        double curveScale = 1;
     };
 
     // Whether fill() paints this brush as Qt would.
@@ -36,7 +40,8 @@ public:
     // Whether fill() can paint into this image.
     static bool paintsInto(const QImage& image);
 
-    // SourceOver into the image; call only for a brush it reads, an image it
+    // SourceOver into the image by the nonzero winding rule, whatever the
+    // path's own rule; call only for a brush it reads, an image it
     // paints into and an affine transform.
     void fill(QImage& image, const Fill& fill);
 
@@ -51,12 +56,21 @@ private:
     struct Point {
         double x, y;
     };
+    struct Bezier {
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+    };
+    struct Flattening {
+        double threshold;  // in the path's units
+        double units;      // Qt's units per path unit
+    };
     class Shader;
 
     std::optional<Box> boxOf(const QImage& image, const Fill& fill) const;
     void prepare(const Box& box);
-    void flatten(const QPainterPath& path, const QTransform& toDevice);
-    void curve(Point from, Point c1, Point c2, Point to);
+    void flatten(const Fill& fill);
+    template <typename Emit>
+    static void curve(const Bezier& whole, const Flattening& flattening, Emit&& add);
+    static void split(const Bezier& b, Bezier& first, Bezier& second);
     void line(Point from, Point to);
     void accumulate(float x0, float y0, float x1, float y1);
     void accumulateRow(int row, float x0, float x1, float dy);
