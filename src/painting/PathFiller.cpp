@@ -126,22 +126,31 @@ public:
         }
     }
 
-    // A run of pixels from x at one coverage, within a stretch of covered
-    // pixels that starts at `stretch`: Qt fetches a ramp's colours for a
-    // whole stretch at once.
-    void blend(uint32_t* pixels, int x, int y, int length, int coverage, int stretch) const {
-        if (!table_) {
+    // Qt colours a vertical ramp's row with one colour.
+    void beginRow(int y) {
+        y_ = y;
+        if (vertical_) colour_ = table_[clampIndex((rowStep_ * y + rowOffset_ + fixedSize / 2) >> fixedBits)];
+    }
+
+    // Qt fetches a sloped ramp's colours for a whole stretch of adjacent
+    // covered pixels at once, in parts of fetchLength.
+    void beginStretch(int x) {
+        if (table_ && !vertical_) fetchFrom(x);
+    }
+
+    // A run of pixels from x at one coverage, in the current row and stretch.
+    void blend(uint32_t* pixels, int x, int length, int coverage) {
+        if (!table_ || vertical_) {
             blendColour(pixels, length, colour_, coverage);
-        } else if (vertical_) {
-            blendColour(pixels, length, table_[clampIndex((rowStep_ * y + rowOffset_ + fixedSize / 2) >> fixedBits)],
-                        coverage);
-        } else {
-            for (int done = 0; done < length;) {
-                const int fetch = stretch + (x + done - stretch) / fetchLength * fetchLength;
-                const int part = std::min(length - done, fetch + fetchLength - (x + done));
-                blendRamp(pixels + done, fetch, x + done - fetch, y, part, coverage);
-                done += part;
-            }
+            return;
+        }
+        while (length > 0) {
+            if (x - from_ >= fetchLength) fetchFrom(from_ + fetchLength);
+            const int part = std::min(length, from_ + fetchLength - x);
+            blendRamp(pixels, x - from_, part, coverage);
+            pixels += part;
+            x += part;
+            length -= part;
         }
     }
 
@@ -157,31 +166,46 @@ private:
         pixel = source + byteMul(pixel, 255 - alphaOf(source));
     }
 
-    // Colours as Qt fetches a linear ramp from the pixel `from`: the position
-    // at its centre, then stepped per pixel in fixed point; these are the
-    // pixels `skip` steps on.
-    void blendRamp(uint32_t* pixels, int from, int skip, int y, int length, int coverage) const {
-        double t = 0;
-        double step = 0;
+    // The ramp's position at the centre of pixel x as Qt computes it, and how
+    // it will step: not at all, in fixed point, or in floating point.
+    void fetchFrom(int x) {
+        from_ = x;
+        t_ = 0;
+        step_ = 0;
         if (!flat_) {
-            const double rx = m21_ * (y + 0.5) + m11_ * (from + 0.5) + dx_;
-            const double ry = m22_ * (y + 0.5) + m12_ * (from + 0.5) + dy_;
-            t = (ux_ * rx + uy_ * ry + offset_) * (rampSize - 1);
-            step = (ux_ * m11_ + uy_ * m12_) * (rampSize - 1);
+            const double rx = m21_ * (y_ + 0.5) + m11_ * (x + 0.5) + dx_;
+            const double ry = m22_ * (y_ + 0.5) + m12_ * (x + 0.5) + dy_;
+            t_ = (ux_ * rx + uy_ * ry + offset_) * (rampSize - 1);
+            step_ = (ux_ * m11_ + uy_ * m12_) * (rampSize - 1);
         }
-        if (step > -1e-5 && step < 1e-5) {
-            const uint32_t colour = std::abs(t) < fixedMost ? at(static_cast<int>(t * fixedSize)) : at(t);
-            for (int i = 0; i < length; ++i) over(pixels[i], colour, coverage);
-        } else if (std::abs(t) < fixedMost && std::abs(step) < fixedMost &&
-                   std::abs(t + step * (skip + length)) < fixedMost) {
-            const int fixedStep = static_cast<int>(step * fixedSize);
-            int fixed = static_cast<int>(t * fixedSize) + skip * fixedStep;
-            for (int i = 0; i < length; ++i, fixed += fixedStep) over(pixels[i], at(fixed), coverage);
+        if (step_ > -1e-5 && step_ < 1e-5) {
+            fetch_ = Fetch::single;
+            colour_ = std::abs(t_) < fixedMost ? at(static_cast<int>(t_ * fixedSize)) : at(t_);
+        } else if (std::abs(t_) < fixedMost && std::abs(step_) < fixedMost &&
+                   std::abs(t_ + step_ * fetchLength) < fixedMost) {
+            fetch_ = Fetch::fixed;
+            fixed_ = static_cast<int>(t_ * fixedSize);
+            fixedStep_ = static_cast<int>(step_ * fixedSize);
         } else {
-            for (int i = 0; i < skip; ++i) t += step;
-            for (int i = 0; i < length; ++i, t += step) over(pixels[i], at(t), coverage);
+            fetch_ = Fetch::floating;
         }
     }
+
+    // Pixels `skip` steps past the fetch's first.
+    void blendRamp(uint32_t* pixels, int skip, int length, int coverage) const {
+        if (fetch_ == Fetch::single) {
+            for (int i = 0; i < length; ++i) over(pixels[i], colour_, coverage);
+        } else if (fetch_ == Fetch::fixed) {
+            int fixed = fixed_ + skip * fixedStep_;
+            for (int i = 0; i < length; ++i, fixed += fixedStep_) over(pixels[i], at(fixed), coverage);
+        } else {
+            double t = t_;
+            for (int i = 0; i < skip; ++i) t += step_;
+            for (int i = 0; i < length; ++i, t += step_) over(pixels[i], at(t), coverage);
+        }
+    }
+
+    enum class Fetch { single, fixed, floating };
 
     uint32_t colour_ = 0;
     const uint32_t* table_ = nullptr;
@@ -191,6 +215,11 @@ private:
     bool vertical_ = false;
     int rowStep_ = 0;
     int rowOffset_ = 0;
+    int y_ = 0;
+    int from_ = 0;
+    Fetch fetch_ = Fetch::single;
+    double t_ = 0, step_ = 0;
+    int fixed_ = 0, fixedStep_ = 0;
 };
 
 bool PathFiller::reads(const QBrush& brush) {
@@ -299,27 +328,26 @@ void PathFiller::flatten(const Fill& fill) {
     const Flattening flattening{scale == 0 ? 0.25 : 0.25 / scale, fill.curveScale};
     const QPainterPath& path = fill.path;
     const int count = path.elementCount();
-    Point start{0, 0};
-    Point last{0, 0};
+    Vertex start{0, 0};
+    Vertex last{0, 0};
     Point at{0, 0};  // in the path's own units
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         if (e.isMoveTo()) {
             line(last, start);  // every subpath fills closed
-            start = last = map(e.x, e.y);
+            start = last = vertexOf(map(e.x, e.y));
         } else if (e.isLineTo()) {
-            const Point to = map(e.x, e.y);
+            const Vertex to = vertexOf(map(e.x, e.y));
             line(last, to);
             last = to;
         } else if (e.isCurveTo() && i + 2 < count) {
             const QPainterPath::Element& c2 = path.elementAt(i + 1);
             const QPainterPath::Element& to = path.elementAt(i + 2);
-            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening,
-                  [&](double x, double y) {
-                      const Point next = map(x, y);
-                      line(last, next);
-                      last = next;
-                  });
+            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening, [&](double x, double y) {
+                const Vertex next = vertexOf(map(x, y));
+                line(last, next);
+                last = next;
+            });
             at = {to.x, to.y};
             i += 2;
             continue;
@@ -383,28 +411,49 @@ void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
     first.y4 = second.y1 = (first.y3 + second.y2) * .5;
 }
 
-void PathFiller::line(Point from, Point to) {
-    const double x0 = snapped(from.x) - box_.x, y0 = snapped(from.y) - box_.y;
-    const double x1 = snapped(to.x) - box_.x, y1 = snapped(to.y) - box_.y;
-    if (y0 == y1) return;
-    accumulate(float(x0), float(y0), float(x1), float(y1));
+// A device point snapped as Qt snaps it, relative to the box.
+PathFiller::Vertex PathFiller::vertexOf(Point p) const {
+    return Vertex{float(snapped(p.x) - box_.x), float(snapped(p.y) - box_.y)};
 }
 
-// Adds a line's signed area to the cells it crosses. Parts left of the box
-// are kept as vertical lines on its edge, so the cover they give the pixels
-// to their right stays; parts right of it only touch cells never shown.
-void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
+void PathFiller::line(Vertex from, Vertex to) {
+    if (from.y == to.y) return;
+    const float width = float(box_.width);
+    if (from.x >= 0 && to.x >= 0 && from.x <= width && to.x <= width)
+        accumulate(from.x, from.y, to.x, to.y);
+    else
+        clipped(from.x, from.y, to.x, to.y);
+}
+
+// A line that leaves the box sideways. Parts left of the box are kept as
+// vertical lines on its edge, so the cover they give the pixels to their
+// right stays; parts right of it only touch cells never shown.
+void PathFiller::clipped(float x0, float y0, float x1, float y1) {
     const float width = float(box_.width);
     for (const float edge : {0.0f, width}) {
         if ((x0 < edge && x1 > edge) || (x0 > edge && x1 < edge)) {
             const float y = y0 + (edge - x0) * (y1 - y0) / (x1 - x0);
-            accumulate(x0, y0, edge, y);
-            accumulate(edge, y, x1, y1);
+            clipped(x0, y0, edge, y);
+            clipped(edge, y, x1, y1);
             return;
         }
     }
-    x0 = std::clamp(x0, 0.0f, width);
-    x1 = std::clamp(x1, 0.0f, width);
+    accumulate(std::clamp(x0, 0.0f, width), y0, std::clamp(x1, 0.0f, width), y1);
+}
+
+namespace {
+
+// The ceiling of a value that is not negative.
+inline int ceilOf(float v) {
+    const int whole = static_cast<int>(v);
+    return float(whole) < v ? whole + 1 : whole;
+}
+
+}  // namespace
+
+// Adds the signed area of a line inside the box's width to the cells it
+// crosses, row by row.
+void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
     float direction = 1;
     if (y0 > y1) {
         std::swap(x0, x1);
@@ -413,12 +462,20 @@ void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
     }
     const float height = float(box_.height);
     if (y1 <= 0 || y0 >= height || y0 == y1) return;
-    const float slope = (x1 - x0) / (y1 - y0);
     const float top = std::max(y0, 0.0f);
     const float bottom = std::min(y1, height);
+    const int first = static_cast<int>(top);
+    const int last = ceilOf(bottom) - 1;
+    if (first == last) {
+        const float slope = (x1 - x0) / (y1 - y0);
+        accumulateRow(first, x0 + (top - y0) * slope, bottom == y1 ? x1 : x0 + (bottom - y0) * slope,
+                      (bottom - top) * direction);
+        return;
+    }
+    const float width = float(box_.width);
+    const float slope = (x1 - x0) / (y1 - y0);
     float x = x0 + (top - y0) * slope;
-    const int last = static_cast<int>(std::ceil(bottom)) - 1;
-    for (int row = static_cast<int>(top); row <= last; ++row) {
+    for (int row = first; row <= last; ++row) {
         const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);
         const float next = row == last && bottom == y1 ? x1 : std::clamp(x + slope * dy, 0.0f, width);
         accumulateRow(row, x, next, dy * direction);
@@ -434,7 +491,7 @@ void PathFiller::accumulateRow(int row, float xa, float xb, float dy) {
     const float low = std::min(xa, xb);
     const float high = std::max(xa, xb);
     const int first = static_cast<int>(low);
-    const int end = std::max(static_cast<int>(std::ceil(high)), first + 1);
+    const int end = std::max(ceilOf(high), first + 1);
     Row& touched = rows_[row];
     touched.first = std::min(touched.first, first);
     touched.last = std::max(touched.last, end);
@@ -475,7 +532,7 @@ inline int coverageOf(float area) {
 
 // Sums each touched row's cells into coverage, blends its runs of equal
 // coverage, and clears what it read.
-void PathFiller::sweep(QImage& image, const Shader& shader) {
+void PathFiller::sweep(QImage& image, Shader& shader) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int width = box_.width;
@@ -485,32 +542,38 @@ void PathFiller::sweep(QImage& image, const Shader& shader) {
         float* cells = cells_.data() + size_t(row) * (width + 2);
         const int y = box_.y + row;
         uint32_t* pixels = reinterpret_cast<uint32_t*>(bits + y * stride) + box_.x;
-        int stretch = 0;  // where the covered pixels around the run start
+        shader.beginRow(y);
         const auto flush = [&](int from, int to, int coverage) {
-            if (coverage == 0 || to <= from) return;
-            shader.blend(pixels + from, box_.x + from, y, to - from, coverage, box_.x + stretch);
+            if (coverage > 0 && to > from) shader.blend(pixels + from, box_.x + from, to - from, coverage);
+        };
+        const auto begin = [&](int from, int coverage, int before) {
+            if (before == 0 && coverage > 0) shader.beginStretch(box_.x + from);
         };
         const int read = std::min(touched.last, width - 1);
         float area = 0;
         int runStart = touched.first;
         int runCoverage = 0;
         for (int i = touched.first; i <= read; ++i) {
+            if (cells[i] == 0.0f) continue;  // the coverage holds
             area += cells[i];
             const int coverage = coverageOf(area);
             if (coverage != runCoverage) {
                 flush(runStart, i, runCoverage);
-                if (runCoverage == 0) stretch = i;
+                begin(i, coverage, runCoverage);
                 runStart = i;
                 runCoverage = coverage;
             }
         }
         // Past the last touched cell the coverage holds to the box's edge.
-        if (read + 1 < width && coverageOf(area) == runCoverage) {
+        const int rest = coverageOf(area);
+        if (read + 1 < width && rest == runCoverage) {
             flush(runStart, width, runCoverage);
         } else {
             flush(runStart, read + 1, runCoverage);
-            if (runCoverage == 0) stretch = read + 1;
-            if (read + 1 < width) flush(read + 1, width, coverageOf(area));
+            if (read + 1 < width) {
+                begin(read + 1, rest, runCoverage);
+                flush(read + 1, width, rest);
+            }
         }
         std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
         touched = Row{INT_MAX, -1};

@@ -56,6 +56,9 @@ private:
     struct Point {
         double x, y;
     };
+    struct Vertex {
+        float x, y;
+    };
     struct Bezier {
         double x1, y1, x2, y2, x3, y3, x4, y4;
     };
@@ -71,10 +74,12 @@ private:
     template <typename Emit>
     static void curve(const Bezier& whole, const Flattening& flattening, Emit&& add);
     static void split(const Bezier& b, Bezier& first, Bezier& second);
-    void line(Point from, Point to);
+    Vertex vertexOf(Point p) const;
+    void line(Vertex from, Vertex to);
+    void clipped(float x0, float y0, float x1, float y1);
     void accumulate(float x0, float y0, float x1, float y1);
     void accumulateRow(int row, float x0, float x1, float dy);
-    void sweep(QImage& image, const Shader& shader);
+    void sweep(QImage& image, Shader& shader);
 
     Box box_;
     std::vector<float> cells_;  // signed area per cell, all zero between fills
