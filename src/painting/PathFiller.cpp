@@ -138,9 +138,13 @@ public:
         if (table_ && !vertical_) fetchFrom(x);
     }
 
+    // Whether the current row takes one colour, and which.
+    bool plain() const { return !table_ || vertical_; }
+    uint32_t colour() const { return colour_; }
+
     // A run of pixels from x at one coverage, in the current row and stretch.
     void blend(uint32_t* pixels, int x, int length, int coverage) {
-        if (!table_ || vertical_) {
+        if (plain()) {
             blendColour(pixels, length, colour_, coverage);
             return;
         }
@@ -530,6 +534,31 @@ inline int coverageOf(float area) {
 
 }  // namespace
 
+// A row in one colour, pixel by pixel: most of a small shape's pixels lie
+// on its edge, each in a run of its own. Clears the cells it reads.
+void PathFiller::plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const {
+    const int read = std::min(touched.last, box_.width - 1);
+    const bool opaqueColour = alphaOf(colour) == 255;
+    const auto paint = [&](uint32_t& pixel, int coverage) {
+        if (coverage == 255 && opaqueColour) {
+            pixel = colour;
+        } else {
+            const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
+            pixel = source + byteMul(pixel, 255 - alphaOf(source));
+        }
+    };
+    float area = 0;
+    for (int i = touched.first; i <= read; ++i) {
+        area += cells[i];
+        cells[i] = 0;
+        if (const int coverage = coverageOf(area)) paint(pixels[i], coverage);
+    }
+    std::fill(cells + read + 1, cells + touched.last + 1, 0.0f);
+    // Past the last touched cell the coverage holds to the box's edge.
+    if (const int coverage = coverageOf(area))
+        for (int i = read + 1; i < box_.width; ++i) paint(pixels[i], coverage);
+}
+
 // Sums each touched row's cells into coverage, blends its runs of equal
 // coverage, and clears what it read.
 void PathFiller::sweep(QImage& image, Shader& shader) {
@@ -543,6 +572,11 @@ void PathFiller::sweep(QImage& image, Shader& shader) {
         const int y = box_.y + row;
         uint32_t* pixels = reinterpret_cast<uint32_t*>(bits + y * stride) + box_.x;
         shader.beginRow(y);
+        if (shader.plain()) {
+            plainRow(cells, pixels, touched, shader.colour());
+            touched = Row{INT_MAX, -1};
+            continue;
+        }
         const auto flush = [&](int from, int to, int coverage) {
             if (coverage > 0 && to > from) shader.blend(pixels + from, box_.x + from, to - from, coverage);
         };

@@ -80,6 +80,7 @@ private:
     void accumulate(float x0, float y0, float x1, float y1);
     void accumulateRow(int row, float x0, float x1, float dy);
     void sweep(QImage& image, Shader& shader);
+    void plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const;
 
     Box box_;
     std::vector<float> cells_;  // signed area per cell, all zero between fills
