@@ -455,6 +455,50 @@ inline int ceilOf(float v) {
 
 }  // namespace
 
+// One row's share of a line, from xa to xb over dy of the row's height: the
+// exact area it leaves to its right, split among the cells it crosses, and
+// the rest of dy carried to the next cell. Most lines of a small picture
+// stay within one cell.
+inline void PathFiller::accumulateRow(int row, float xa, float xb, float dy) {
+    const float low = std::min(xa, xb);
+    const float high = std::max(xa, xb);
+    const int first = static_cast<int>(low);
+    Row& touched = rows_[row];
+    touched.first = std::min(touched.first, first);
+    if (high > float(first + 1)) {
+        spread(row, first, low, high, dy);
+        return;
+    }
+    touched.last = std::max(touched.last, first + 1);
+    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
+    const float middle = 0.5f * (xa + xb) - first;
+    cells[first] += dy - dy * middle;
+    cells[first + 1] += dy * middle;
+}
+
+// A row's share of a line across several cells.
+void PathFiller::spread(int row, int first, float low, float high, float dy) {
+    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
+    const int end = ceilOf(high);
+    rows_[row].last = std::max(rows_[row].last, end);
+    const float perX = 1 / (high - low);
+    const float lowFraction = low - first;
+    const float firstArea = 0.5f * perX * (1 - lowFraction) * (1 - lowFraction);
+    const float highFraction = high - end + 1;
+    const float lastArea = 0.5f * perX * highFraction * highFraction;
+    cells[first] += dy * firstArea;
+    if (end == first + 2) {
+        cells[first + 1] += dy * (1 - firstArea - lastArea);
+    } else {
+        const float second = perX * (1.5f - lowFraction);
+        cells[first + 1] += dy * (second - firstArea);
+        for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * perX;
+        const float beforeLast = second + float(end - first - 3) * perX;
+        cells[end - 1] += dy * (1 - beforeLast - lastArea);
+    }
+    cells[end] += dy * lastArea;
+}
+
 // Adds the signed area of a line inside the box's width to the cells it
 // crosses, row by row.
 void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
@@ -485,42 +529,6 @@ void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
         accumulateRow(row, x, next, dy * direction);
         x = next;
     }
-}
-
-// One row's share of a line, from xa to xb over dy of the row's height: the
-// exact area it leaves to its right, split among the cells it crosses, and
-// the rest of dy carried to the next cell.
-void PathFiller::accumulateRow(int row, float xa, float xb, float dy) {
-    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
-    const float low = std::min(xa, xb);
-    const float high = std::max(xa, xb);
-    const int first = static_cast<int>(low);
-    const int end = std::max(ceilOf(high), first + 1);
-    Row& touched = rows_[row];
-    touched.first = std::min(touched.first, first);
-    touched.last = std::max(touched.last, end);
-    if (end == first + 1) {
-        const float middle = 0.5f * (xa + xb) - first;
-        cells[first] += dy - dy * middle;
-        cells[first + 1] += dy * middle;
-        return;
-    }
-    const float perX = 1 / (high - low);
-    const float lowFraction = low - first;
-    const float firstArea = 0.5f * perX * (1 - lowFraction) * (1 - lowFraction);
-    const float highFraction = high - end + 1;
-    const float lastArea = 0.5f * perX * highFraction * highFraction;
-    cells[first] += dy * firstArea;
-    if (end == first + 2) {
-        cells[first + 1] += dy * (1 - firstArea - lastArea);
-    } else {
-        const float second = perX * (1.5f - lowFraction);
-        cells[first + 1] += dy * (second - firstArea);
-        for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * perX;
-        const float beforeLast = second + float(end - first - 3) * perX;
-        cells[end - 1] += dy * (1 - beforeLast - lastArea);
-    }
-    cells[end] += dy * lastArea;
 }
 
 namespace {

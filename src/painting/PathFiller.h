@@ -79,6 +79,7 @@ private:
     void clipped(float x0, float y0, float x1, float y1);
     void accumulate(float x0, float y0, float x1, float y1);
     void accumulateRow(int row, float x0, float x1, float dy);
+    void spread(int row, int first, float low, float high, float dy);
     void sweep(QImage& image, Shader& shader);
     void plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const;
 
