@@ -43,7 +43,8 @@ void blendColour(uint32_t* pixels, int length, uint32_t colour, int coverage) {
     for (int i = 0; i < length; ++i) pixels[i] = source + byteMul(pixels[i], keep);
 }
 
-// The 8-bit ARGB value of a colour under a global opacity out of 256.
+// A colour with its alpha scaled by a global opacity out of 256, as Qt
+// scales it before premultiplying.
 QRgba64 underOpacity(QRgba64 colour, int opacity) {
     return QRgba64::fromRgba64(colour.red(), colour.green(), colour.blue(),
                                static_cast<quint16>((colour.alpha() * opacity) >> 8));
@@ -304,10 +305,6 @@ double snapped(double v) {
     const double fine = std::clamp(v * 64, -1e12, 1e12);
     return static_cast<double>(static_cast<int64_t>(fine >= 0 ? fine + 0.5 : fine - 0.5)) / 64;
 }
-
-}  // namespace
-
-namespace {
 
 // Qt's measure of a transform's scale, which sets how finely it flattens.
 double scaleOf(const QTransform& t) {
