@@ -10,6 +10,7 @@
 #include "painting/HeroPainter.h"
 #include "painting/Outlines.h"
 #include "painting/Palette.h"
+#include "painting/PathFiller.h"
 
 namespace {
 
@@ -18,11 +19,13 @@ void paintHero(benchmark::State& state, pq::Species species, pq::Pose pose, int6
     QImage image = pq::blankImage(120 * ratio, 108 * ratio);
     double time = 0;
     pq::Outlines outlines;  // as the layer renderer keeps them
+    pq::PathFiller filler;
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         pq::Context context(painter, image.height());
         context.useOutlines(&outlines);
+        context.useFiller(&filler);
         context.scale(ratio, ratio);
         context.translate(60, 12);
         pq::HeroPainter hero{.context = context, .species = species, .pose = pose, .time = time, .phase = time * 9,

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintDevice>
+#include <QPaintEngine>
 
 #include <cmath>
 
@@ -80,6 +81,15 @@ QBrush rampOver(const QPainterPath& path, const QColor& top, const QColor& botto
     return QBrush(ramp);
 }
 
+// The pixels Qt's raster engine clips to for a rectangle in device space:
+// each edge rounded to the nearest pixel edge, halves upward.
+QRect devicePixels(const QRectF& area) {
+    const auto edge = [](double v) { return static_cast<int>(std::clamp(std::floor(v + 0.5), -1e9, 1e9)); };
+    const int left = edge(area.left());
+    const int top = edge(area.top());
+    return QRect(left, top, edge(area.right()) - left, edge(area.bottom()) - top);
+}
+
 // The device's whole area in the painter's logical (pre-transform) units.
 QRectF deviceArea(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
@@ -90,6 +100,7 @@ QRectF deviceArea(const QPainter& painter) {
 }  // namespace
 
 Context::Context(QPainter& painter, double height) : painter_(painter) {
+    if (painter_.hasClipping()) clip_.kind = Clip::Kind::other;  // the caller's, unknown here
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_.translate(0, height);
@@ -100,12 +111,13 @@ Context::Context(QPainter& painter, Adopt) : painter_(painter) {}
 
 void Context::save() {
     painter_.save();
-    saved_.push_back(style_);
+    saved_.push_back({style_, clip_});
 }
 
 void Context::restore() {
     if (saved_.empty()) return;
-    style_ = std::move(saved_.back());
+    style_ = std::move(saved_.back().style);
+    clip_ = saved_.back().clip;
     saved_.pop_back();
     painter_.restore();
 }
@@ -140,9 +152,39 @@ QPen Context::pen() const {
     return pen;
 }
 
-void Context::fill(const QPainterPath& path) {
-    FineUnits units(painter_);
-    painter_.fillPath(finer(path), style_.fill);
+void Context::fill(const QPainterPath& path) { fillDevice(path, 1, QBrush(style_.fill)); }
+
+QImage* Context::fillerTarget(const QPainterPath& path, double units, const QBrush& brush) const {
+    QPaintDevice* device = painter_.device();
+    if (device->devType() != QInternal::Image || painter_.paintEngine()->type() != QPaintEngine::Raster) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool plain = painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       painter_.testRenderHint(QPainter::Antialiasing) && painter_.brushOrigin().isNull() &&
+                       painter_.deviceTransform().type() != QTransform::TxProject;
+    const bool clipped = painter_.hasClipping() && clip_.kind != Clip::Kind::rectangle;
+    // Qt fills a path in the finer units by its own rule; ours always wind.
+    const bool winding = units == 1 || path.fillRule() == Qt::WindingFill;
+    if (!plain || clipped || !winding || !PathFiller::paintsInto(*image) || !PathFiller::reads(brush)) return nullptr;
+    return image;
+}
+
+void Context::fillDevice(const QPainterPath& path, double units, const QBrush& brush) {
+    if (QImage* image = fillerTarget(path, units, brush)) {
+        const QTransform device = painter_.deviceTransform();
+        const QTransform fineToDevice = QTransform::fromScale(1 / fine, 1 / fine) * device;
+        std::optional<QRect> clip;
+        if (painter_.hasClipping()) clip = clip_.rect;
+        filler().fill(*image, {.path = path,
+                               .toDevice = units == 1 ? device : fineToDevice,
+                               .brush = brush,
+                               .brushToDevice = fineToDevice,
+                               .clip = clip,
+                               .opacity = painter_.opacity(),
+                               .curveScale = fine / units});
+        return;
+    }
+    FineUnits fineUnits(painter_);
+    painter_.fillPath(units == 1 ? finer(path) : path, brush);
 }
 
 void Context::stroke(const QPainterPath& path) {
@@ -155,8 +197,7 @@ void Context::stroke(const QPainterPath& path) {
     // and filled in the finer units.
     const QPainterPath region = outlines_ ? outlines_->find(path, line, fine) : outline(path, line, fine);
     if (region.isEmpty()) return;
-    FineUnits units(painter_);
-    painter_.fillPath(region, line.brush());
+    fillDevice(region, fine, line.brush());
 }
 
 void Context::outlined(const QPainterPath& path, const std::optional<Ramp>& ramp) {
@@ -168,15 +209,13 @@ void Context::outlined(const QPainterPath& path, const std::optional<Ramp>& ramp
     const QPen line = pen();
     const Outline edges = outlines_ ? outlines_->findRinged(path, line, fine) : ringedOutline(path, line, fine);
     if (edges.ringed()) {
-        FineUnits units(painter_);
-        painter_.fillPath(edges.outer, line.brush());
-        painter_.fillPath(edges.inner, ramp ? rampOver(path, ramp->top, ramp->bottom) : QBrush(style_.fill));
+        fillDevice(edges.outer, fine, line.brush());
+        fillDevice(edges.inner, fine, ramp ? rampOver(path, ramp->top, ramp->bottom) : QBrush(style_.fill));
         return;
     }
     fillOrRamp(path, ramp);
     if (edges.region.isEmpty()) return;
-    FineUnits units(painter_);
-    painter_.fillPath(edges.region, line.brush());
+    fillDevice(edges.region, fine, line.brush());
 }
 
 void Context::fillOrRamp(const QPainterPath& path, const std::optional<Ramp>& ramp) {
@@ -198,13 +237,25 @@ bool Context::opaquely(const std::optional<Ramp>& ramp) const {
 void Context::fillRect(const QRectF& rect) { painter_.fillRect(rect, style_.fill); }
 
 void Context::clip(const QPainterPath& path) {
+    clip_.kind = Clip::Kind::other;
     const Qt::ClipOperation operation = painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip;
     FineUnits units(painter_);
     painter_.setClipPath(finer(path), operation);
 }
 
 void Context::clip(const QRectF& rect) {
-    painter_.setClipRect(rect, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const bool intersect = painter_.hasClipping();
+    const QTransform device = painter_.deviceTransform();
+    if (intersect && clip_.kind != Clip::Kind::rectangle) {
+        clip_.kind = Clip::Kind::other;
+    } else if (device.type() > QTransform::TxScale) {
+        clip_.kind = Clip::Kind::other;  // Qt clips to the turned rectangle's antialiased outline
+    } else {
+        QRect pixels = devicePixels(device.mapRect(rect));
+        if (intersect) pixels &= clip_.rect;
+        clip_ = {Clip::Kind::rectangle, pixels};
+    }
+    painter_.setClipRect(rect, intersect ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 QRectF Context::clipBounds() const {
@@ -219,8 +270,7 @@ void Context::gradient(const QPainterPath& path, const QColor& top, const QColor
     // The path filled with the ramp: the box filled under the path's clip,
     // within edge coverage, for one rasterization of the path instead of two.
     const QBrush ramp = rampOver(path, top, bottom);
-    FineUnits units(painter_);
-    painter_.fillPath(finer(path), ramp);
+    fillDevice(path, 1, ramp);
 }
 
 void Context::drawImage(const QRectF& rect, const QImage& image, bool smooth) {
@@ -267,6 +317,7 @@ void Context::layer(const std::function<void(Context&)>& draw, std::optional<QRe
                                 QTransform::fromTranslate(-pixels.x() / ratio, -pixels.y() / ratio));
         Context context(inner, Adopt{});
         context.outlines_ = outlines_;
+        context.filler_ = &filler();
         context.style_ = style_;
         draw(context);
     }

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "painting/PathFiller.h"
+
 namespace pq {
 
 class Outlines;
@@ -50,6 +52,8 @@ public:
     // Strokes are outlined through the cache from now on; the owner keeps it
     // alive while the context draws.
     void useOutlines(Outlines* outlines) { outlines_ = outlines; }
+    // Fills reuse the filler's buffers from now on, kept alive as the cache.
+    void useFiller(PathFiller* filler) { filler_ = filler; }
     const Style& style() const { return style_; }
 
     void save();
@@ -118,14 +122,35 @@ public:
 private:
     struct Adopt {};
     Context(QPainter& painter, Adopt);
+    // The painter's clip as far as fills can see it: a rectangle of device
+    // pixels is followed exactly; any other clip keeps fills with Qt.
+    struct Clip {
+        enum class Kind { none, rectangle, other };
+        Kind kind = Kind::none;
+        QRect rect;
+    };
+    struct Saved {
+        Style style;
+        Clip clip;
+    };
+
     QPen pen() const;
     bool opaquely(const std::optional<Ramp>& ramp) const;
     void fillOrRamp(const QPainterPath& path, const std::optional<Ramp>& ramp);
+    // Fills a path given in `units` to a point (1 or the finer units) with a
+    // brush in the finer units, through our filler wherever it paints
+    // exactly what Qt would, and through Qt elsewhere.
+    void fillDevice(const QPainterPath& path, double units, const QBrush& brush);
+    QImage* fillerTarget(const QPainterPath& path, double units, const QBrush& brush) const;
+    PathFiller& filler() { return filler_ ? *filler_ : ownFiller_; }
 
     QPainter& painter_;
     Outlines* outlines_ = nullptr;
+    PathFiller* filler_ = nullptr;
+    PathFiller ownFiller_;
     Style style_;
-    std::vector<Style> saved_;
+    Clip clip_;
+    std::vector<Saved> saved_;
 };
 
 // Saves the context's state for one scope.

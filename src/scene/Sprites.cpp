@@ -115,6 +115,7 @@ std::optional<QImage> Sprites::picture(const QRectF& frame, int s, const Paint& 
         painter.scale(s, s);
         Context ctx(painter, image.height() / s);
         ctx.useOutlines(&outlines_);
+        ctx.useFiller(&filler_);
         ctx.translate(-frame.x(), -frame.y());
         paint(ctx);
     };

@@ -19,6 +19,7 @@
 #include "painting/Cache.h"
 #include "painting/Context.h"
 #include "painting/Outlines.h"
+#include "painting/PathFiller.h"
 #include "scene/Layers.h"
 #include "simulation/Species.h"
 
@@ -134,6 +135,7 @@ private:
     bool active_ = false;
     Cache<PoseKey, Trimmed> poses_{SIZE_MAX, poseBytes};
     Outlines outlines_;  // the strokes of the pictures it paints
+    PathFiller filler_;  // the buffers of their fills
     std::optional<Body> body_;
     int drawn_ = 0;
 };

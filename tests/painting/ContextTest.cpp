@@ -2,9 +2,13 @@
 
 #include <QFontMetricsF>
 
+#include <cmath>
+#include <functional>
+
 #include "Canvas.h"
 #include "painting/Context.h"
 #include "painting/Outlines.h"
+#include "painting/PathFiller.h"
 #include "painting/Paths.h"
 #include "painting/Strokes.h"
 
@@ -297,4 +301,173 @@ TEST(Context, AnOutlinedShapeLooksAsItsFillAndStrokeDo) {
                     EXPECT_LE(worst, 4) << shape.label << " at " << ratio << "x" << (ramped ? ", ramped" : "")
                                          << ", alpha " << alpha;
                 }
+}
+
+namespace {
+
+// What Qt paints for a context's fill: the path in finer units under a
+// transform as much coarser, by the winding rule.
+constexpr double finer = 64;
+
+void fillByQt(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
+    QPainterPath fine = QTransform::fromScale(finer, finer).map(path);
+    fine.setFillRule(Qt::WindingFill);
+    painter.setWorldTransform(QTransform::fromScale(1 / finer, 1 / finer) * painter.worldTransform());
+    painter.fillPath(fine, brush);
+}
+
+QImage stripes(QImage::Format format) {
+    QImage image(40, 40, format);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) image.setPixelColor(x, y, QColor(x * 6, y * 6, 90, 60 + (x / 4 % 2) * 150));
+    return image;
+}
+
+QPainterPath disc(double x, double y, double r) {
+    QPainterPath path;
+    path.addEllipse(QPointF(x, y), r, r);
+    return path;
+}
+
+// A context over the image (y up, at `scale` pixels a point) after `setUp`,
+// filling `path` in red; and Qt's own painting of the same.
+struct Painted {
+    QImage ours;
+    QImage qt;
+};
+
+Painted paintBoth(const QImage& under, double scale, const std::function<void(QPainter&)>& callerClip,
+                  const std::function<void(Context&)>& setUp, const std::function<void(QPainter&)>& setUpQt,
+                  const QPainterPath& path) {
+    Painted result{under, under};
+    {
+        QPainter painter(&result.ours);
+        callerClip(painter);
+        Context context(painter, result.ours.height());
+        context.scale(scale, scale);
+        setUp(context);
+        context.setFill(0xC03020);
+        context.fill(path);
+    }
+    {
+        QPainter painter(&result.qt);
+        painter.setRenderHint(QPainter::Antialiasing);
+        callerClip(painter);
+        painter.translate(0, result.qt.height());
+        painter.scale(1, -1);
+        painter.scale(scale, scale);
+        setUpQt(painter);
+        fillByQt(painter, path, QColor(0xC0, 0x30, 0x20));
+    }
+    return result;
+}
+
+}  // namespace
+
+// The pixels that differ between two images.
+QRect changed(const QImage& a, const QImage& b) {
+    QRect area;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+TEST(Context, ARectangleClipCutsFillsAtThePixelsQtCutsThem) {
+    QPainterPath whole;
+    whole.addRect(-5, -5, 50, 50);
+    const QPainterPath round = disc(9.3, 10.6, 6.4);
+    const QImage under = stripes(QImage::Format_ARGB32_Premultiplied);
+    const auto none = [](QPainter&) {};
+    for (const double scale : {1.0, 2.0})
+        for (const QRectF clip : {QRectF(3.3, 4.7, 9.5, 6.2), QRectF(2.5, 1.5, 7.5, 8.5), QRectF(-3, 6.49, 30, 6.51)}) {
+            const auto clipBoth = [&](Context& c) {
+                c.clip(clip);
+                c.clip(QRectF(clip.x() + 1.2, 0, 40, 40));  // intersected
+            };
+            const auto clipBothQt = [&](QPainter& p) {
+                p.setClipRect(clip);
+                p.setClipRect(QRectF(clip.x() + 1.2, 0, 40, 40), Qt::IntersectClip);
+            };
+            const Painted cut = paintBoth(under, scale, none, clipBoth, clipBothQt, whole);
+            EXPECT_EQ(cut.ours, cut.qt) << "clip " << clip.x() << ", " << clip.y() << " at " << scale << "x";
+            // A disc across the clip's edges is our filler's, cut to the same pixels.
+            QImage direct = under;
+            QTransform device;
+            {
+                QImage scratch = blankImage(1, 1);
+                QPainter painter(&scratch);
+                Context context(painter, under.height());
+                context.scale(scale, scale);
+                device = painter.deviceTransform();
+            }
+            PathFiller filler;
+            const QBrush red(QColor(0xC0, 0x30, 0x20));
+            filler.fill(direct, {.path = round,
+                                 .toDevice = device,
+                                 .brush = red,
+                                 .brushToDevice = device,
+                                 .clip = changed(under, cut.qt),
+                                 .opacity = 1,
+                                 .curveScale = finer});
+            EXPECT_EQ(paintBoth(under, scale, none, clipBoth, clipBothQt, round).ours, direct)
+                << "clip " << clip.x() << ", " << clip.y() << " at " << scale << "x";
+        }
+}
+
+TEST(Context, FillsItsOwnFillerCannotMatchGoThroughQt) {
+    const QPainterPath round = disc(9.3, 10.6, 6.4);
+    const QImage premultiplied = stripes(QImage::Format_ARGB32_Premultiplied);
+    const auto none = [](QPainter&) {};
+    const auto nothing = [](Context&) {};
+    const auto nothingQt = [](QPainter&) {};
+    // Our filler differs from Qt somewhere along this disc's edge, so a
+    // match below shows the fill went through Qt.
+    const Painted ordinary = paintBoth(premultiplied, 2, none, nothing, nothingQt, round);
+    ASSERT_NE(ordinary.ours, ordinary.qt);
+
+    const QPainterPath lens = disc(12, 12, 7);
+    const auto callerClip = [](QPainter& p) { p.setClipRect(QRect(3, 5, 20, 13)); };
+    struct Case {
+        const char* name;
+        QImage under;
+        std::function<void(QPainter&)> callerClip;
+        std::function<void(Context&)> setUp;
+        std::function<void(QPainter&)> setUpQt;
+    };
+    const Case cases[] = {
+        {"a path clip", premultiplied, none, [&](Context& c) { c.clip(lens); },
+         [&](QPainter& p) {
+             QPainterPath fine = QTransform::fromScale(finer, finer).map(lens);
+             fine.setFillRule(Qt::WindingFill);
+             const QTransform user = p.worldTransform();
+             p.setWorldTransform(QTransform::fromScale(1 / finer, 1 / finer) * user);
+             p.setClipPath(fine);
+             p.setWorldTransform(user);
+         }},
+        {"the caller's clip", premultiplied, callerClip, nothing, nothingQt},
+        {"a turned rectangle clip", premultiplied, none,
+         [](Context& c) {
+             c.rotate(0.3);
+             c.clip(QRectF(2, -3, 14, 12));
+             c.rotate(-0.3);
+         },
+         [](QPainter& p) {
+             const QTransform user = p.worldTransform();
+             p.setWorldTransform(QTransform(std::cos(0.3), std::sin(0.3), -std::sin(0.3), std::cos(0.3), 0, 0) * user);
+             p.setClipRect(QRectF(2, -3, 14, 12));
+             p.setWorldTransform(user);
+         }},
+        {"another composition", premultiplied, none,
+         [](Context& c) { c.painter().setCompositionMode(QPainter::CompositionMode_Plus); },
+         [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Plus); }},
+        {"no antialiasing", premultiplied, none,
+         [](Context& c) { c.painter().setRenderHint(QPainter::Antialiasing, false); },
+         [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing, false); }},
+        {"straight alpha", stripes(QImage::Format_ARGB32), none, nothing, nothingQt},
+    };
+    for (const Case& c : cases) {
+        const Painted both = paintBoth(c.under, 2, c.callerClip, c.setUp, c.setUpQt, round);
+        EXPECT_EQ(both.ours, both.qt) << c.name;
+    }
 }

@@ -10,17 +10,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "BlockMeans.h"
 #include "Canvas.h"
 #include "painting/HeroPainter.h"
 #include "painting/Palette.h"
 
 using namespace pq;
+using pq::test::blockMeans;
 using pq::test::Canvas;
+using pq::test::tolerance;
 
 namespace {
-
-constexpr int block = 4;       // pixels a side
-constexpr int tolerance = 16;  // of 255, per channel of a block's mean
 
 struct Moment {
     const char* name;
@@ -70,22 +70,6 @@ QImage picture(const Moment& m, int ratio) {
     hero.wear(palette(m.species));
     hero.paint();
     return canvas.done();
-}
-
-// Each block's mean, premultiplied, as one pixel.
-QImage blockMeans(const QImage& image) {
-    QImage means(image.width() / block, image.height() / block, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < means.height(); ++y)
-        for (int x = 0; x < means.width(); ++x) {
-            int sum[4] = {};
-            for (int j = 0; j < block; ++j) {
-                const uchar* row = image.constScanLine(y * block + j) + 4 * x * block;
-                for (int i = 0; i < 4 * block; ++i) sum[i % 4] += row[i];
-            }
-            uchar* out = means.scanLine(y) + 4 * x;
-            for (int c = 0; c < 4; ++c) out[c] = static_cast<uchar>((sum[c] + block * block / 2) / (block * block));
-        }
-    return means;
 }
 
 std::string pinPath(const Moment& m, int ratio) {

@@ -1,0 +1,622 @@
+#include "painting/PathFiller.h"
+
+#include <QLinearGradient>
+#include <QRgba64>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace pq {
+
+namespace {
+
+// Qt's colour table for a ramp, and its fixed-point position along it.
+constexpr int rampSize = 1024;
+constexpr int fixedBits = 8;
+constexpr int fixedSize = 1 << fixedBits;
+constexpr int fixedMost = INT_MAX >> (fixedBits + 1);
+// Qt fetches a long span's ramp colours this many at a time.
+constexpr int fetchLength = 1024;
+
+// x * a / 255 per channel, rounded as Qt's raster engine rounds it.
+inline uint32_t byteMul(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+inline uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
+
+// SourceOver of one colour at one coverage over a run of pixels.
+void blendColour(uint32_t* pixels, int length, uint32_t colour, int coverage) {
+    if (coverage == 255 && alphaOf(colour) == 255) {
+        std::fill(pixels, pixels + length, colour);
+        return;
+    }
+    const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
+    const uint32_t keep = 255 - alphaOf(source);
+    for (int i = 0; i < length; ++i) pixels[i] = source + byteMul(pixels[i], keep);
+}
+
+// A colour with its alpha scaled by a global opacity out of 256, as Qt
+// scales it before premultiplying.
+QRgba64 underOpacity(QRgba64 colour, int opacity) {
+    return QRgba64::fromRgba64(colour.red(), colour.green(), colour.blue(),
+                               static_cast<quint16>((colour.alpha() * opacity) >> 8));
+}
+
+int opacity256(double opacity) { return static_cast<int>(opacity * 256); }
+
+int qtRound(double d) { return d >= 0.0 ? static_cast<int>(d + 0.5) : static_cast<int>(d - 0.5); }
+
+// Qt's table for a two-stop ramp: premultiplied colours interpolated in 16.16
+// fixed point between the stops' entries, each end padded with its colour.
+void buildRamp(const QGradientStops& stops, int opacity, std::array<uint32_t, rampSize>& table) {
+    QGradientStop first = stops[0];
+    QGradientStop second = stops[1];
+    if (second.first < first.first) std::swap(first, second);
+    const QRgba64 from = qPremultiply(underOpacity(first.second.rgba64(), opacity));
+    const QRgba64 to = qPremultiply(underOpacity(second.second.rgba64(), opacity));
+    const int firstIndex = qtRound(first.first * (rampSize - 1));
+    const int secondIndex = qtRound(second.first * (rampSize - 1));
+    int i = 0;
+    for (; i <= std::min(rampSize - 1, firstIndex); ++i) table[i] = from.toArgb32();
+    if (i < secondIndex) {
+        const double reciprocal = 1.0 / (secondIndex - firstIndex);
+        uint32_t channel[4] = {uint32_t(from.red()) << 16, uint32_t(from.green()) << 16,
+                               uint32_t(from.blue()) << 16, uint32_t(from.alpha()) << 16};
+        const uint32_t end[4] = {uint32_t(to.red()) << 16, uint32_t(to.green()) << 16, uint32_t(to.blue()) << 16,
+                                 uint32_t(to.alpha()) << 16};
+        int delta[4];
+        for (int c = 0; c < 4; ++c) {
+            delta[c] = qtRound((double(end[c]) - channel[c]) * reciprocal);
+            channel[c] += 1 << 15;
+        }
+        for (; i < std::min(rampSize, secondIndex); ++i) {
+            for (int c = 0; c < 4; ++c) channel[c] += delta[c];
+            table[i] = qRgba64(channel[0] >> 16, channel[1] >> 16, channel[2] >> 16, channel[3] >> 16).toArgb32();
+        }
+    }
+    for (; i < rampSize; ++i) table[i] = to.toArgb32();
+}
+
+constexpr size_t keptRamps = 8;
+
+int clampIndex(int index) { return std::clamp(index, 0, rampSize - 1); }
+
+}  // namespace
+
+// The colour of each pixel of a run, blended as Qt's span functions blend it.
+class PathFiller::Shader {
+public:
+    explicit Shader(uint32_t colour) : colour_(colour) {}
+
+    Shader(const QLinearGradient& ramp, const QTransform& toDevice, const uint32_t* table) : table_(table) {
+        // Qt nudges the brush by 1/65536 so that its rounding lands the same
+        // way for every pixel; the same nudge keeps the same colours.
+        const QTransform inverse = (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * toDevice).inverted();
+        m11_ = inverse.m11();
+        m12_ = inverse.m12();
+        m21_ = inverse.m21();
+        m22_ = inverse.m22();
+        dx_ = inverse.dx();
+        dy_ = inverse.dy();
+        const QPointF start = ramp.start();
+        const QPointF stop = ramp.finalStop();
+        double ux = stop.x() - start.x();
+        double uy = stop.y() - start.y();
+        const double length = ux * ux + uy * uy;
+        if (length != 0) {
+            ux /= length;
+            uy /= length;
+            offset_ = -ux * start.x() - uy * start.y();
+        }
+        ux_ = ux;
+        uy_ = uy;
+        flat_ = length == 0;
+        vertical_ = inverse.type() <= QTransform::TxScale && stop.x() == start.x();
+        if (vertical_) {
+            const int last = rampSize - 1;
+            rowStep_ = static_cast<int>((uy_ * m22_ * last) * fixedSize);
+            rowOffset_ = static_cast<int>(((uy_ * (m22_ * 0.5 + dy_) + offset_) * last) * fixedSize);
+        }
+    }
+
+    // Qt colours a vertical ramp's row with one colour.
+    void beginRow(int y) {
+        y_ = y;
+        if (vertical_) colour_ = table_[clampIndex((rowStep_ * y + rowOffset_ + fixedSize / 2) >> fixedBits)];
+    }
+
+    // Qt fetches a sloped ramp's colours for a whole stretch of adjacent
+    // covered pixels at once, in parts of fetchLength.
+    void beginStretch(int x) {
+        if (table_ && !vertical_) fetchFrom(x);
+    }
+
+    // Whether the current row takes one colour, and which.
+    bool plain() const { return !table_ || vertical_; }
+    uint32_t colour() const { return colour_; }
+
+    // A run of pixels from x at one coverage, in the current row and stretch.
+    void blend(uint32_t* pixels, int x, int length, int coverage) {
+        if (plain()) {
+            blendColour(pixels, length, colour_, coverage);
+            return;
+        }
+        while (length > 0) {
+            if (x - from_ >= fetchLength) fetchFrom(from_ + fetchLength);
+            const int part = std::min(length, from_ + fetchLength - x);
+            blendRamp(pixels, x - from_, part, coverage);
+            pixels += part;
+            x += part;
+            length -= part;
+        }
+    }
+
+private:
+    uint32_t at(int fixed) const { return table_[clampIndex((fixed + fixedSize / 2) >> fixedBits)]; }
+    uint32_t at(double t) const {
+        const double index = std::clamp(t / rampSize * (rampSize - 1) + 0.5, -1.0, double(rampSize));
+        return table_[clampIndex(static_cast<int>(index))];
+    }
+
+    static void over(uint32_t& pixel, uint32_t source, int coverage) {
+        if (coverage != 255) source = byteMul(source, coverage);
+        pixel = source + byteMul(pixel, 255 - alphaOf(source));
+    }
+
+    // The ramp's position at the centre of pixel x as Qt computes it, and how
+    // it will step: not at all, in fixed point, or in floating point.
+    void fetchFrom(int x) {
+        from_ = x;
+        t_ = 0;
+        step_ = 0;
+        if (!flat_) {
+            const double rx = m21_ * (y_ + 0.5) + m11_ * (x + 0.5) + dx_;
+            const double ry = m22_ * (y_ + 0.5) + m12_ * (x + 0.5) + dy_;
+            t_ = (ux_ * rx + uy_ * ry + offset_) * (rampSize - 1);
+            step_ = (ux_ * m11_ + uy_ * m12_) * (rampSize - 1);
+        }
+        if (step_ > -1e-5 && step_ < 1e-5) {
+            fetch_ = Fetch::single;
+            colour_ = std::abs(t_) < fixedMost ? at(static_cast<int>(t_ * fixedSize)) : at(t_);
+        } else if (std::abs(t_) < fixedMost && std::abs(step_) < fixedMost &&
+                   std::abs(t_ + step_ * fetchLength) < fixedMost) {
+            fetch_ = Fetch::fixed;
+            fixed_ = static_cast<int>(t_ * fixedSize);
+            fixedStep_ = static_cast<int>(step_ * fixedSize);
+        } else {
+            fetch_ = Fetch::floating;
+        }
+    }
+
+    // Pixels `skip` steps past the fetch's first.
+    void blendRamp(uint32_t* pixels, int skip, int length, int coverage) const {
+        if (fetch_ == Fetch::single) {
+            for (int i = 0; i < length; ++i) over(pixels[i], colour_, coverage);
+        } else if (fetch_ == Fetch::fixed) {
+            int fixed = fixed_ + skip * fixedStep_;
+            for (int i = 0; i < length; ++i, fixed += fixedStep_) over(pixels[i], at(fixed), coverage);
+        } else {
+            double t = t_;
+            for (int i = 0; i < skip; ++i) t += step_;
+            for (int i = 0; i < length; ++i, t += step_) over(pixels[i], at(t), coverage);
+        }
+    }
+
+    enum class Fetch { single, fixed, floating };
+
+    uint32_t colour_ = 0;
+    const uint32_t* table_ = nullptr;
+    double m11_ = 1, m12_ = 0, m21_ = 0, m22_ = 1, dx_ = 0, dy_ = 0;
+    double ux_ = 0, uy_ = 0, offset_ = 0;
+    bool flat_ = true;
+    bool vertical_ = false;
+    int rowStep_ = 0;
+    int rowOffset_ = 0;
+    int y_ = 0;
+    int from_ = 0;
+    Fetch fetch_ = Fetch::single;
+    double t_ = 0, step_ = 0;
+    int fixed_ = 0, fixedStep_ = 0;
+};
+
+bool PathFiller::reads(const QBrush& brush) {
+    if (brush.style() == Qt::SolidPattern) return true;
+    if (brush.style() != Qt::LinearGradientPattern || !brush.transform().isIdentity()) return false;
+    const QGradient& ramp = *brush.gradient();
+    return ramp.stops().size() == 2 && ramp.spread() == QGradient::PadSpread &&
+           ramp.coordinateMode() == QGradient::LogicalMode &&
+           ramp.interpolationMode() == QGradient::ColorInterpolation;
+}
+
+bool PathFiller::paintsInto(const QImage& image) {
+    return image.format() == QImage::Format_ARGB32_Premultiplied && !image.isNull();
+}
+
+void PathFiller::fill(QImage& image, const Fill& fill) {
+    const std::optional<Box> box = boxOf(image, fill);
+    if (!box) return;
+    const int opacity = opacity256(fill.opacity);
+    std::optional<Shader> shader;
+    if (fill.brush.style() == Qt::SolidPattern) {
+        shader.emplace(qPremultiply(underOpacity(fill.brush.color().rgba64(), opacity)).toArgb32());
+    } else {
+        const auto& ramp = static_cast<const QLinearGradient&>(*fill.brush.gradient());
+        shader.emplace(ramp, fill.brushToDevice, rampTable(ramp.stops(), opacity));
+    }
+    prepare(*box);
+    flatten(fill);
+    sweep(image, *shader);
+}
+
+const uint32_t* PathFiller::rampTable(const QGradientStops& stops, int opacity) {
+    const auto same = [&](const Ramp& r) {
+        return r.firstStop == stops[0].first && r.secondStop == stops[1].first &&
+               r.first == uint64_t(stops[0].second.rgba64()) && r.second == uint64_t(stops[1].second.rgba64()) &&
+               r.opacity == opacity;
+    };
+    for (const Ramp& r : ramps_)
+        if (same(r)) return r.table.data();
+    ramps_.reserve(keptRamps);
+    Ramp& slot = ramps_.size() < keptRamps ? ramps_.emplace_back() : ramps_[nextRamp_++ % keptRamps];
+    slot = Ramp{stops[0].first, stops[1].first, stops[0].second.rgba64(), stops[1].second.rgba64(), opacity, {}};
+    buildRamp(stops, opacity, slot.table);
+    return slot.table.data();
+}
+
+// The device pixels the fill may touch: the path's control points' box, a
+// pixel wider each side for the snapping of its points, within the clip.
+std::optional<PathFiller::Box> PathFiller::boxOf(const QImage& image, const Fill& fill) const {
+    const QRectF area = fill.toDevice.mapRect(fill.path.controlPointRect());
+    if (!(area.width() >= 0 && area.height() >= 0 && std::isfinite(area.width()) && std::isfinite(area.height())))
+        return std::nullopt;
+    QRect limit(0, 0, image.width(), image.height());
+    if (fill.clip) limit &= *fill.clip;
+    const auto within = [](double v, int low, int high) {
+        return static_cast<int>(std::clamp(v, double(low), double(high)));
+    };
+    const int left = within(std::floor(area.left()) - 1, limit.left(), limit.right() + 1);
+    const int right = within(std::ceil(area.right()) + 1, limit.left(), limit.right() + 1);
+    const int top = within(std::floor(area.top()) - 1, limit.top(), limit.bottom() + 1);
+    const int bottom = within(std::ceil(area.bottom()) + 1, limit.top(), limit.bottom() + 1);
+    if (right <= left || bottom <= top) return std::nullopt;
+    return Box{left, top, right - left, bottom - top};
+}
+
+// Grows the buffers to the box, never shrinking them: they are all zero here.
+void PathFiller::prepare(const Box& box) {
+    box_ = box;
+    const size_t cells = size_t(box.width + 2) * box.height;
+    if (cells_.size() < cells) cells_.resize(cells, 0.0f);
+    if (rows_.size() < size_t(box.height)) rows_.resize(box.height, Row{INT_MAX, -1});
+}
+
+namespace {
+
+// A device coordinate snapped to the 1/64 pixel Qt's rasterizer works in.
+double snapped(double v) {
+    const double fine = std::clamp(v * 64, -1e12, 1e12);
+    return static_cast<double>(static_cast<int64_t>(fine >= 0 ? fine + 0.5 : fine - 0.5)) / 64;
+}
+
+// Qt's measure of a transform's scale, which sets how finely it flattens.
+double scaleOf(const QTransform& t) {
+    const QTransform::TransformationType type = t.type();
+    if (type <= QTransform::TxTranslate) return 1;
+    if (type == QTransform::TxScale) return std::max(std::abs(t.m11()), std::abs(t.m22()));
+    const double columns[2] = {t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()};
+    const double rows[2] = {t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()};
+    if (std::abs(columns[0] - columns[1]) > std::abs(rows[0] - rows[1]))
+        return std::sqrt(std::max(columns[0], columns[1]));
+    return std::sqrt(std::max(rows[0], rows[1]));
+}
+
+}  // namespace
+
+void PathFiller::flatten(const Fill& fill) {
+    const QTransform& t = fill.toDevice;
+    const auto map = [&](double x, double y) {
+        return Point{t.m11() * x + t.m21() * y + t.dx(), t.m12() * x + t.m22() * y + t.dy()};
+    };
+    const double scale = scaleOf(t);
+    const Flattening flattening{scale == 0 ? 0.25 : 0.25 / scale, fill.curveScale};
+    const QPainterPath& path = fill.path;
+    const int count = path.elementCount();
+    Vertex start{0, 0};
+    Vertex last{0, 0};
+    Point at{0, 0};  // in the path's own units
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            line(last, start);  // every subpath fills closed
+            start = last = vertexOf(map(e.x, e.y));
+        } else if (e.isLineTo()) {
+            const Vertex to = vertexOf(map(e.x, e.y));
+            line(last, to);
+            last = to;
+        } else if (e.isCurveTo() && i + 2 < count) {
+            const QPainterPath::Element& c2 = path.elementAt(i + 1);
+            const QPainterPath::Element& to = path.elementAt(i + 2);
+            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening, [&](double x, double y) {
+                const Vertex next = vertexOf(map(x, y));
+                line(last, next);
+                last = next;
+            });
+            at = {to.x, to.y};
+            i += 2;
+            continue;
+        }
+        at = {e.x, e.y};
+    }
+    line(last, start);
+}
+
+// Qt's own flattening, so that both fill the same polygon: halve the curve
+// until its control points lie close enough to its chord, at most nine times
+// over, in the path's units where Qt measures it.
+template <typename Emit>
+void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&& add) {
+    Bezier pieces[10];
+    int levels[10];
+    pieces[0] = whole;
+    levels[0] = 9;
+    int top = 0;
+    while (top >= 0) {
+        Bezier& b = pieces[top];
+        const double dy = b.y4 - b.y1;
+        const double dx = b.x4 - b.x1;
+        double length = std::abs(dx) + std::abs(dy);
+        double off;
+        if (length * flattening.units > 1.) {
+            off = std::abs(dx * (b.y1 - b.y2) - dy * (b.x1 - b.x2)) + std::abs(dx * (b.y1 - b.y3) - dy * (b.x1 - b.x3));
+        } else {
+            off = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) + std::abs(b.y1 - b.y3);
+            length = 1.;
+        }
+        if (off < flattening.threshold * length || levels[top] == 0) {
+            add(b.x4, b.y4);
+            --top;
+        } else {
+            split(b, pieces[top + 1], b);
+            levels[top + 1] = --levels[top];
+            ++top;
+        }
+    }
+}
+
+// De Casteljau at the middle, in Qt's order of operations.
+void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
+    const Bezier in = b;
+    const double cx = (in.x2 + in.x3) * .5;
+    const double cy = (in.y2 + in.y3) * .5;
+    first.x1 = in.x1;
+    first.y1 = in.y1;
+    first.x2 = (in.x1 + in.x2) * .5;
+    first.y2 = (in.y1 + in.y2) * .5;
+    second.x4 = in.x4;
+    second.y4 = in.y4;
+    second.x3 = (in.x3 + in.x4) * .5;
+    second.y3 = (in.y3 + in.y4) * .5;
+    first.x3 = (first.x2 + cx) * .5;
+    first.y3 = (first.y2 + cy) * .5;
+    second.x2 = (second.x3 + cx) * .5;
+    second.y2 = (second.y3 + cy) * .5;
+    first.x4 = second.x1 = (first.x3 + second.x2) * .5;
+    first.y4 = second.y1 = (first.y3 + second.y2) * .5;
+}
+
+// A device point snapped as Qt snaps it, relative to the box.
+PathFiller::Vertex PathFiller::vertexOf(Point p) const {
+    return Vertex{float(snapped(p.x) - box_.x), float(snapped(p.y) - box_.y)};
+}
+
+void PathFiller::line(Vertex from, Vertex to) {
+    if (from.y == to.y) return;
+    const float width = float(box_.width);
+    if (from.x >= 0 && to.x >= 0 && from.x <= width && to.x <= width)
+        accumulate(from.x, from.y, to.x, to.y);
+    else
+        clipped(from.x, from.y, to.x, to.y);
+}
+
+// A line that leaves the box sideways. Parts left of the box are kept as
+// vertical lines on its edge, so the cover they give the pixels to their
+// right stays; parts right of it only touch cells never shown.
+void PathFiller::clipped(float x0, float y0, float x1, float y1) {
+    const float width = float(box_.width);
+    for (const float edge : {0.0f, width}) {
+        if ((x0 < edge && x1 > edge) || (x0 > edge && x1 < edge)) {
+            const float y = y0 + (edge - x0) * (y1 - y0) / (x1 - x0);
+            clipped(x0, y0, edge, y);
+            clipped(edge, y, x1, y1);
+            return;
+        }
+    }
+    accumulate(std::clamp(x0, 0.0f, width), y0, std::clamp(x1, 0.0f, width), y1);
+}
+
+namespace {
+
+// The ceiling of a value that is not negative.
+inline int ceilOf(float v) {
+    const int whole = static_cast<int>(v);
+    return float(whole) < v ? whole + 1 : whole;
+}
+
+}  // namespace
+
+// One row's share of a line, from xa to xb over dy of the row's height: the
+// exact area it leaves to its right, split among the cells it crosses, and
+// the rest of dy carried to the next cell. Most lines of a small picture
+// stay within one cell.
+inline void PathFiller::accumulateRow(int row, float xa, float xb, float dy) {
+    const float low = std::min(xa, xb);
+    const float high = std::max(xa, xb);
+    const int first = static_cast<int>(low);
+    Row& touched = rows_[row];
+    touched.first = std::min(touched.first, first);
+    if (high > float(first + 1)) {
+        spread(row, first, low, high, dy);
+        return;
+    }
+    touched.last = std::max(touched.last, first + 1);
+    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
+    const float middle = 0.5f * (xa + xb) - first;
+    cells[first] += dy - dy * middle;
+    cells[first + 1] += dy * middle;
+}
+
+// A row's share of a line across several cells.
+void PathFiller::spread(int row, int first, float low, float high, float dy) {
+    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
+    const int end = ceilOf(high);
+    rows_[row].last = std::max(rows_[row].last, end);
+    const float perX = 1 / (high - low);
+    const float lowFraction = low - first;
+    const float firstArea = 0.5f * perX * (1 - lowFraction) * (1 - lowFraction);
+    const float highFraction = high - end + 1;
+    const float lastArea = 0.5f * perX * highFraction * highFraction;
+    cells[first] += dy * firstArea;
+    if (end == first + 2) {
+        cells[first + 1] += dy * (1 - firstArea - lastArea);
+    } else {
+        const float second = perX * (1.5f - lowFraction);
+        cells[first + 1] += dy * (second - firstArea);
+        for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * perX;
+        const float beforeLast = second + float(end - first - 3) * perX;
+        cells[end - 1] += dy * (1 - beforeLast - lastArea);
+    }
+    cells[end] += dy * lastArea;
+}
+
+// Adds the signed area of a line inside the box's width to the cells it
+// crosses, row by row.
+void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
+    float direction = 1;
+    if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+        direction = -1;
+    }
+    const float height = float(box_.height);
+    if (y1 <= 0 || y0 >= height || y0 == y1) return;
+    const float top = std::max(y0, 0.0f);
+    const float bottom = std::min(y1, height);
+    const int first = static_cast<int>(top);
+    const int last = ceilOf(bottom) - 1;
+    if (first == last) {
+        const float slope = (x1 - x0) / (y1 - y0);
+        accumulateRow(first, x0 + (top - y0) * slope, bottom == y1 ? x1 : x0 + (bottom - y0) * slope,
+                      (bottom - top) * direction);
+        return;
+    }
+    const float width = float(box_.width);
+    const float slope = (x1 - x0) / (y1 - y0);
+    float x = x0 + (top - y0) * slope;
+    for (int row = first; row <= last; ++row) {
+        const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);
+        const float next = row == last && bottom == y1 ? x1 : std::clamp(x + slope * dy, 0.0f, width);
+        accumulateRow(row, x, next, dy * direction);
+        x = next;
+    }
+}
+
+namespace {
+
+// Nonzero winding: the accumulated area's magnitude, full at one, in Qt's
+// 255 levels.
+inline int coverageOf(float area) {
+    const int coverage = static_cast<int>(std::fabs(area) * 256.0f);
+    return coverage > 255 ? 255 : coverage;
+}
+
+}  // namespace
+
+// A row in one colour, pixel by pixel: most of a small shape's pixels lie
+// on its edge, each in a run of its own. Clears the cells it reads.
+void PathFiller::plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const {
+    const int read = std::min(touched.last, box_.width - 1);
+    const bool opaqueColour = alphaOf(colour) == 255;
+    const auto paint = [&](uint32_t& pixel, int coverage) {
+        if (coverage == 255 && opaqueColour) {
+            pixel = colour;
+        } else {
+            const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
+            pixel = source + byteMul(pixel, 255 - alphaOf(source));
+        }
+    };
+    float area = 0;
+    for (int i = touched.first; i <= read; ++i) {
+        area += cells[i];
+        cells[i] = 0;
+        if (const int coverage = coverageOf(area)) paint(pixels[i], coverage);
+    }
+    std::fill(cells + read + 1, cells + touched.last + 1, 0.0f);
+    // Past the last touched cell the coverage holds to the box's edge.
+    if (const int coverage = coverageOf(area))
+        for (int i = read + 1; i < box_.width; ++i) paint(pixels[i], coverage);
+}
+
+// Sums each touched row's cells into coverage, blends its runs of equal
+// coverage, and clears what it read.
+void PathFiller::sweep(QImage& image, Shader& shader) {
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = box_.width;
+    for (int row = 0; row < box_.height; ++row) {
+        Row& touched = rows_[row];
+        if (touched.first > touched.last) continue;
+        float* cells = cells_.data() + size_t(row) * (width + 2);
+        const int y = box_.y + row;
+        uint32_t* pixels = reinterpret_cast<uint32_t*>(bits + y * stride) + box_.x;
+        shader.beginRow(y);
+        if (shader.plain()) {
+            plainRow(cells, pixels, touched, shader.colour());
+            touched = Row{INT_MAX, -1};
+            continue;
+        }
+        const auto flush = [&](int from, int to, int coverage) {
+            if (coverage > 0 && to > from) shader.blend(pixels + from, box_.x + from, to - from, coverage);
+        };
+        const auto begin = [&](int from, int coverage, int before) {
+            if (before == 0 && coverage > 0) shader.beginStretch(box_.x + from);
+        };
+        const int read = std::min(touched.last, width - 1);
+        float area = 0;
+        int runStart = touched.first;
+        int runCoverage = 0;
+        for (int i = touched.first; i <= read; ++i) {
+            if (cells[i] == 0.0f) continue;  // the coverage holds
+            area += cells[i];
+            const int coverage = coverageOf(area);
+            if (coverage != runCoverage) {
+                flush(runStart, i, runCoverage);
+                begin(i, coverage, runCoverage);
+                runStart = i;
+                runCoverage = coverage;
+            }
+        }
+        // Past the last touched cell the coverage holds to the box's edge.
+        const int rest = coverageOf(area);
+        if (read + 1 < width && rest == runCoverage) {
+            flush(runStart, width, runCoverage);
+        } else {
+            flush(runStart, read + 1, runCoverage);
+            if (read + 1 < width) {
+                begin(read + 1, rest, runCoverage);
+                flush(read + 1, width, rest);
+            }
+        }
+        std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
+        touched = Row{INT_MAX, -1};
+    }
+}
+
+}  // namespace pq

@@ -1,0 +1,101 @@
+#pragma once
+// An antialiased path filler: paints a winding-rule fill into a premultiplied
+// image with the pixels QPainter::fillPath gives there, within antialiasing,
+// for the brushes it can read (a solid colour, a two-stop linear ramp with pad
+// spread), without the raster engine's per-fill overhead. Context calls it for
+// its ordinary fills and keeps Qt for everything else; the layer renderer
+// owns one so that its buffers are reused, never allocated per fill.
+#include <QBrush>
+#include <QImage>
+#include <QPainterPath>
+#include <QRect>
+#include <QTransform>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace pq {
+
+class PathFiller {
+public:
+    // A fill aimed at the device: the path and the brush each with the
+    // transform to device pixels that the painter would apply to them.
+    struct Fill {
+        const QPainterPath& path;
+        QTransform toDevice;
+        const QBrush& brush;
+        QTransform brushToDevice;
+        std::optional<QRect> clip;  // device pixels; none is the whole device
+        double opacity = 1;
+        // Qt would see the path's coordinates this many times larger (the
+        // context hands it paths in finer units), which decides how it
+        // flattens curves shorter than a unit.
+        double curveScale = 1;
+    };
+
+    // Whether fill() paints this brush as Qt would.
+    static bool reads(const QBrush& brush);
+    // Whether fill() can paint into this image.
+    static bool paintsInto(const QImage& image);
+
+    // SourceOver into the image by the nonzero winding rule, whatever the
+    // path's own rule; call only for a brush it reads, an image it
+    // paints into and an affine transform.
+    void fill(QImage& image, const Fill& fill);
+
+private:
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    struct Row {
+        int first;
+        int last;
+    };
+    struct Point {
+        double x, y;
+    };
+    struct Vertex {
+        float x, y;
+    };
+    struct Bezier {
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+    };
+    struct Flattening {
+        double threshold;  // in the path's units
+        double units;      // Qt's units per path unit
+    };
+    class Shader;
+
+    std::optional<Box> boxOf(const QImage& image, const Fill& fill) const;
+    void prepare(const Box& box);
+    void flatten(const Fill& fill);
+    template <typename Emit>
+    static void curve(const Bezier& whole, const Flattening& flattening, Emit&& add);
+    static void split(const Bezier& b, Bezier& first, Bezier& second);
+    Vertex vertexOf(Point p) const;
+    void line(Vertex from, Vertex to);
+    void clipped(float x0, float y0, float x1, float y1);
+    void accumulate(float x0, float y0, float x1, float y1);
+    void accumulateRow(int row, float x0, float x1, float dy);
+    void spread(int row, int first, float low, float high, float dy);
+    void sweep(QImage& image, Shader& shader);
+    void plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const;
+
+    Box box_;
+    std::vector<float> cells_;  // signed area per cell, all zero between fills
+    std::vector<Row> rows_;     // the cells each row touched
+    // The colour tables of the last few ramps, by what makes them.
+    struct Ramp {
+        double firstStop, secondStop;
+        uint64_t first, second;
+        int opacity;
+        std::array<uint32_t, 1024> table;
+    };
+    const uint32_t* rampTable(const QGradientStops& stops, int opacity);
+    std::vector<Ramp> ramps_;
+    size_t nextRamp_ = 0;
+};
+
+}  // namespace pq
