@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "painting/Outlines.h"
+#include "painting/TransformScale.h"
 
 namespace pq {
 
@@ -65,6 +66,15 @@ double leastScale(const QTransform& t) {
 // lines a device pixel wide or less, and for dashes.
 bool outlinedStroke(const Context::Style& style, const QTransform& device) {
     return style.dashes.empty() && style.width * leastScale(device) > 1;
+}
+
+// The lines Qt draws with its own thin-line stroker: dashes, hairlines, and
+// solid lines a device pixel wide or less under a uniform transform. Any
+// other line Qt outlines in user space and fills, as the outlines do.
+bool qtsOwnLine(const Context::Style& style, const QTransform& device) {
+    if (!style.dashes.empty() || !(style.width > 0)) return true;
+    const TransformScale measure = transformScale(device);
+    return measure.uniform && style.width * measure.scale <= 1;
 }
 
 bool opaque(const QColor& c) { return c.alpha() == 255; }
@@ -189,7 +199,7 @@ void Context::fillDevice(const QPainterPath& path, double units, const QBrush& b
 
 void Context::stroke(const QPainterPath& path) {
     const QPen line = pen();
-    if (!outlinedStroke(style_, painter_.deviceTransform())) {
+    if (qtsOwnLine(style_, painter_.deviceTransform())) {
         painter_.strokePath(path, line);
         return;
     }

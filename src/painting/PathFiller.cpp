@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 
+#include "painting/TransformScale.h"
+
 namespace pq {
 
 namespace {
@@ -306,18 +308,6 @@ double snapped(double v) {
     return static_cast<double>(static_cast<int64_t>(fine >= 0 ? fine + 0.5 : fine - 0.5)) / 64;
 }
 
-// Qt's measure of a transform's scale, which sets how finely it flattens.
-double scaleOf(const QTransform& t) {
-    const QTransform::TransformationType type = t.type();
-    if (type <= QTransform::TxTranslate) return 1;
-    if (type == QTransform::TxScale) return std::max(std::abs(t.m11()), std::abs(t.m22()));
-    const double columns[2] = {t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()};
-    const double rows[2] = {t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()};
-    if (std::abs(columns[0] - columns[1]) > std::abs(rows[0] - rows[1]))
-        return std::sqrt(std::max(columns[0], columns[1]));
-    return std::sqrt(std::max(rows[0], rows[1]));
-}
-
 }  // namespace
 
 void PathFiller::flatten(const Fill& fill) {
@@ -325,7 +315,7 @@ void PathFiller::flatten(const Fill& fill) {
     const auto map = [&](double x, double y) {
         return Point{t.m11() * x + t.m21() * y + t.dx(), t.m12() * x + t.m22() * y + t.dy()};
     };
-    const double scale = scaleOf(t);
+    const double scale = transformScale(t).scale;
     const Flattening flattening{scale == 0 ? 0.25 : 0.25 / scale, fill.curveScale};
     const QPainterPath& path = fill.path;
     const int count = path.elementCount();

@@ -471,3 +471,59 @@ TEST(Context, FillsItsOwnFillerCannotMatchGoThroughQt) {
         EXPECT_EQ(both.ours, both.qt) << c.name;
     }
 }
+
+// Qt draws a line a device pixel wide or less with its own thin-line stroker
+// only under a uniform transform; under a stretch or a shear it outlines the
+// line and fills it, and so does the context, through its own filler.
+TEST(Context, ThinLinesAreQtsUnderAUniformTransformAndMatchItUnderOthers) {
+    QPainterPath curve;
+    curve.moveTo(4, 6);
+    curve.cubicTo(10, 30, 22, -4, 34, 20);
+    curve.lineTo(20, 33);
+    curve.lineTo(8, 18);
+    const QImage under = stripes(QImage::Format_ARGB32_Premultiplied);
+    struct Case {
+        const char* name;
+        QTransform transform;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"turned", QTransform().rotateRadians(0.4), true},
+        {"stretched", QTransform::fromScale(1, 0.55), false},
+        {"sheared", QTransform().shear(0.3, 0), false},
+    };
+    for (const Case& c : cases)
+        for (const double width : {0.5, 0.9}) {
+            QImage ours = under, qt = under;
+            {
+                QPainter painter(&ours);
+                Context context(painter, ours.height());
+                context.painter().setWorldTransform(c.transform * context.painter().worldTransform());
+                context.setStroke(0x2050C0);
+                context.setLineWidth(width);
+                context.stroke(curve);
+            }
+            {
+                QPainter painter(&qt);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(0, qt.height());
+                painter.scale(1, -1);
+                painter.setWorldTransform(c.transform * painter.worldTransform());
+                QPen pen(QColor(0x20, 0x50, 0xC0), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                pen.setMiterLimit(10);
+                painter.strokePath(curve, pen);
+            }
+            if (c.exact) {
+                EXPECT_EQ(ours, qt) << c.name << ", width " << width;
+                continue;
+            }
+            int worst = 0;
+            for (int y = 0; y < ours.height(); ++y)
+                for (int x = 0; x < ours.width(); ++x)
+                    for (int shift : {0, 8, 16, 24})
+                        worst = std::max(worst, std::abs(int(ours.pixel(x, y) >> shift & 0xff) -
+                                                         int(qt.pixel(x, y) >> shift & 0xff)));
+            // The filler's own bound against Qt's fills.
+            EXPECT_LE(worst, 8) << c.name << ", width " << width;
+        }
+}
