@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 
+#include "painting/ByteMul.h"
 #include "painting/TransformScale.h"
 
 namespace pq {
@@ -20,19 +21,6 @@ constexpr int fixedSize = 1 << fixedBits;
 constexpr int fixedMost = INT_MAX >> (fixedBits + 1);
 // Qt fetches a long span's ramp colours this many at a time.
 constexpr int fetchLength = 1024;
-
-// x * a / 255 per channel, rounded as Qt's raster engine rounds it.
-inline uint32_t byteMul(uint32_t x, uint32_t a) {
-    uint32_t t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-inline uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
 // SourceOver of one colour at one coverage over a run of pixels.
 void blendColour(uint32_t* pixels, int length, uint32_t colour, int coverage) {

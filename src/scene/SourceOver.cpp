@@ -1,5 +1,7 @@
 #include "scene/SourceOver.h"
 
+#include "painting/ByteMul.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define PQ_X86 1
@@ -9,16 +11,6 @@ namespace pq {
 
 namespace {
 
-// Qt's premultiplied multiply of each channel by a / 255, rounded as it
-// rounds: (c a + (c a >> 8) + 128) >> 8.
-uint32_t byteMul(uint32_t x, uint32_t a) {
-    uint32_t t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
-}
-
 // An opaque source pixel replaces the destination, a clear one leaves it.
 void overEach(uint32_t* dst, const uint32_t* src, int count) {
     for (int i = 0; i < count; ++i) {
@@ -26,7 +18,7 @@ void overEach(uint32_t* dst, const uint32_t* src, int count) {
         if (s >= 0xff000000u)
             dst[i] = s;
         else if (s != 0)
-            dst[i] = s + byteMul(dst[i], 255 - (s >> 24));
+            dst[i] = s + byteMul(dst[i], 255 - alphaOf(s));
     }
 }
 

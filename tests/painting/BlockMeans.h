@@ -4,6 +4,9 @@
 // part that is missing, moved by a pixel or in another colour does not.
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace pq::test {
 
 inline constexpr int block = 4;       // pixels a side
@@ -23,6 +26,20 @@ inline QImage blockMeans(const QImage& image) {
             for (int c = 0; c < 4; ++c) out[c] = static_cast<uchar>((sum[c] + block * block / 2) / (block * block));
         }
     return means;
+}
+
+// The largest difference of any channel between two pixels.
+inline int channelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// The largest channel difference between two images of one size.
+inline int worstDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) worst = std::max(worst, channelDifference(a.pixel(x, y), b.pixel(x, y)));
+    return worst;
 }
 
 }  // namespace pq::test

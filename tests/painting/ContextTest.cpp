@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "BlockMeans.h"
 #include "Canvas.h"
 #include "painting/Context.h"
 #include "painting/Outlines.h"
@@ -517,13 +518,7 @@ TEST(Context, ThinLinesAreQtsUnderAUniformTransformAndMatchItUnderOthers) {
                 EXPECT_EQ(ours, qt) << c.name << ", width " << width;
                 continue;
             }
-            int worst = 0;
-            for (int y = 0; y < ours.height(); ++y)
-                for (int x = 0; x < ours.width(); ++x)
-                    for (int shift : {0, 8, 16, 24})
-                        worst = std::max(worst, std::abs(int(ours.pixel(x, y) >> shift & 0xff) -
-                                                         int(qt.pixel(x, y) >> shift & 0xff)));
             // The filler's own bound against Qt's fills.
-            EXPECT_LE(worst, 8) << c.name << ", width " << width;
+            EXPECT_LE(test::worstDifference(ours, qt), 8) << c.name << ", width " << width;
         }
 }

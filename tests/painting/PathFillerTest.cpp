@@ -214,18 +214,8 @@ bool inside(const QImage& coverage, int x, int y) {
     return true;
 }
 
-int channelDifference(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
-                     std::abs(qAlpha(a) - qAlpha(b))});
-}
-
 int worstBlock(const QImage& a, const QImage& b) {
-    const QImage ma = test::blockMeans(a);
-    const QImage mb = test::blockMeans(b);
-    int worst = 0;
-    for (int y = 0; y < ma.height(); ++y)
-        for (int x = 0; x < ma.width(); ++x) worst = std::max(worst, channelDifference(ma.pixel(x, y), mb.pixel(x, y)));
-    return worst;
+    return test::worstDifference(test::blockMeans(a), test::blockMeans(b));
 }
 
 }  // namespace
@@ -244,7 +234,7 @@ TEST(PathFiller, PaintsQtsPixelsWithinAntialiasingAndItsInteriorsExactly) {
         int worst = 0;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                const int d = channelDifference(qt.pixel(x, y), ours.pixel(x, y));
+                const int d = test::channelDifference(qt.pixel(x, y), ours.pixel(x, y));
                 worst = std::max(worst, d);
                 if (inside(coverage, x, y)) {
                     ++interiors;
