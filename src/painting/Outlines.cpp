@@ -3,6 +3,8 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -19,25 +21,65 @@ namespace {
 constexpr size_t maxOutlines = 1024;
 constexpr size_t maxBytes = 1 << 20;
 
-// The pen and every element of the path, into a buffer that keeps its room.
-void keyOf(std::vector<double>& key, const QPainterPath& path, const QPen& pen, double unit, bool ringed) {
-    key.clear();
-    key.insert(key.end(),
-               {pen.widthF(), double(pen.capStyle()), double(pen.joinStyle()), pen.miterLimit(), unit, double(ringed)});
-    for (int i = 0; i < path.elementCount(); ++i) {
+// What besides the path's elements tells outlines apart: the pen's shape,
+// the unit and whether the edges are wanted apart.
+using Head = std::array<double, 6>;
+
+Head headOf(const QPen& pen, double unit, bool ringed) {
+    return {pen.widthF(), double(pen.capStyle()), double(pen.joinStyle()), pen.miterLimit(), unit, double(ringed)};
+}
+
+// FNV-1a over the numbers' bits: the head's, then each element's type and point.
+class Hash {
+public:
+    void add(double number) {
+        hash_ ^= std::bit_cast<uint64_t>(number);
+        hash_ *= 1099511628211ull;
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+// Read straight from the path, so that a hit copies nothing.
+uint64_t hashOf(const Head& head, const QPainterPath& path) {
+    Hash hash;
+    for (double number : head) hash.add(number);
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        hash.add(double(e.type));
+        hash.add(e.x);
+        hash.add(e.y);
+    }
+    return hash.value();
+}
+
+// The head and every element, as an entry keeps them.
+std::vector<double> keyOf(const Head& head, const QPainterPath& path) {
+    const int count = path.elementCount();
+    std::vector<double> key;
+    key.reserve(head.size() + 3 * size_t(count));
+    key.insert(key.end(), head.begin(), head.end());
+    for (int i = 0; i < count; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         key.insert(key.end(), {double(e.type), e.x, e.y});
     }
+    return key;
 }
 
-// FNV-1a over the numbers' bits.
-uint64_t hashOf(const std::vector<double>& key) {
-    uint64_t hash = 14695981039346656037ull;
-    for (double number : key) {
-        hash ^= std::bit_cast<uint64_t>(number);
-        hash *= 1099511628211ull;
+// Whether a stored key holds these numbers, compared as numbers.
+bool matches(const std::vector<double>& key, const Head& head, const QPainterPath& path) {
+    const int count = path.elementCount();
+    if (key.size() != head.size() + 3 * size_t(count)) return false;
+    if (!std::equal(head.begin(), head.end(), key.begin())) return false;
+    const double* stored = key.data() + head.size();
+    for (int i = 0; i < count; ++i, stored += 3) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (stored[0] != double(e.type) || stored[1] != e.x || stored[2] != e.y) return false;
     }
-    return hash;
+    return true;
 }
 
 size_t bytesOf(const QPainterPath& path) { return 2 * sizeof(QPainterPath::Element) * size_t(path.elementCount()); }
@@ -71,15 +113,13 @@ Outline Outlines::findRinged(const QPainterPath& path, const QPen& pen, double u
 }
 
 Outline Outlines::lookup(const QPainterPath& path, const QPen& pen, double unit, bool ringed) {
-    uint64_t hash = 0;
-    std::vector<double> key;  // the new entry's own, taken only on a miss
+    const Head head = headOf(pen, unit, ringed);
+    const uint64_t hash = hashOf(head, path);
     {
         const std::lock_guard<std::mutex> held(lock_);
-        keyOf(key_, path, pen, unit, ringed);
-        hash = hashOf(key_);
-        if (const Entry* found = outlines_.find(hash); found && found->key == key_) return found->outline;
-        key = key_;
+        if (const Entry* found = outlines_.find(hash); found && matches(found->key, head, path)) return found->outline;
     }
+    std::vector<double> key = keyOf(head, path);
     Outline made = ringed ? ringedOutline(path, pen, unit) : Outline{.region = outline(path, pen, unit)};
     const size_t bytes = sizeof(double) * key.size() + bytesOf(made.region) + bytesOf(made.outer) + bytesOf(made.inner);
     const std::lock_guard<std::mutex> held(lock_);

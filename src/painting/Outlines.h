@@ -47,7 +47,7 @@ public:
 
 private:
     // Entries are found by a hash of their numbers and told apart by the
-    // numbers themselves, so a lookup builds its key in a reused buffer.
+    // numbers themselves; a lookup reads both from the path it is given.
     struct Entry {
         std::vector<double> key;
         Outline outline;
@@ -55,7 +55,6 @@ private:
     Outline lookup(const QPainterPath& path, const QPen& pen, double unit, bool ringed);
 
     std::mutex lock_;  // pictures may be painted on a worker thread
-    std::vector<double> key_;  // the key being looked up, under the lock
     Cache<uint64_t, Entry> outlines_;
 };
 
