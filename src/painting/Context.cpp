@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "painting/Outlines.h"
@@ -78,6 +80,17 @@ bool qtsOwnLine(const Context::Style& style, const QTransform& device) {
 }
 
 bool opaque(const QColor& c) { return c.alpha() == 255; }
+
+bool sameNumber(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
+// Whether two transforms give the same products: the same numbers to the bit
+// and the same type, which picks Qt's way of multiplying.
+bool sameTransform(const QTransform& a, const QTransform& b) {
+    return a.type() == b.type() && sameNumber(a.m11(), b.m11()) && sameNumber(a.m12(), b.m12()) &&
+           sameNumber(a.m13(), b.m13()) && sameNumber(a.m21(), b.m21()) && sameNumber(a.m22(), b.m22()) &&
+           sameNumber(a.m23(), b.m23()) && sameNumber(a.m31(), b.m31()) && sameNumber(a.m32(), b.m32()) &&
+           sameNumber(a.m33(), b.m33());
+}
 
 // The ramp from the top of the path's box (control points counted) to its
 // bottom, in the finer units.
@@ -162,12 +175,28 @@ QPen Context::pen() const {
     return pen;
 }
 
-void Context::fill(const QPainterPath& path) { fillDevice(path, 1, QBrush(style_.fill)); }
+PenShape Context::penShape() const { return {style_.width, style_.cap, style_.join, style_.miterLimit}; }
 
-QImage* Context::fillerTarget(const QPainterPath& path, double units, const QBrush& brush) const {
+const QBrush& Context::solid(const QColor& colour) {
+    // Recoloured in place unless Qt still holds it.
+    solid_.setColor(colour);
+    return solid_;
+}
+
+void Context::fill(const QPainterPath& path) { fillDevice(path, 1, solid(style_.fill)); }
+
+QImage* Context::fillerImage() {
     QPaintDevice* device = painter_.device();
+    if (device == device_.device) return device_.image;
+    device_ = {device, nullptr};
     if (device->devType() != QInternal::Image || painter_.paintEngine()->type() != QPaintEngine::Raster) return nullptr;
-    auto* image = static_cast<QImage*>(device);
+    device_.image = static_cast<QImage*>(device);
+    return device_.image;
+}
+
+QImage* Context::fillerTarget(const QPainterPath& path, double units, const QBrush& brush) {
+    QImage* image = fillerImage();
+    if (!image) return nullptr;
     const bool plain = painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
                        painter_.testRenderHint(QPainter::Antialiasing) && painter_.brushOrigin().isNull() &&
                        painter_.deviceTransform().type() != QTransform::TxProject;
@@ -178,10 +207,18 @@ QImage* Context::fillerTarget(const QPainterPath& path, double units, const QBru
     return image;
 }
 
+const QTransform& Context::fineToDevice(const QTransform& device) {
+    if (!fine_.device || !sameTransform(*fine_.device, device)) {
+        fine_.device = device;
+        fine_.fine = QTransform::fromScale(1 / fine, 1 / fine) * device;
+    }
+    return fine_.fine;
+}
+
 void Context::fillDevice(const QPainterPath& path, double units, const QBrush& brush) {
     if (QImage* image = fillerTarget(path, units, brush)) {
-        const QTransform device = painter_.deviceTransform();
-        const QTransform fineToDevice = QTransform::fromScale(1 / fine, 1 / fine) * device;
+        const QTransform& device = painter_.deviceTransform();
+        const QTransform& fineToDevice = this->fineToDevice(device);
         std::optional<QRect> clip;
         if (painter_.hasClipping()) clip = clip_.rect;
         filler().fill(*image, {.path = path,
@@ -198,16 +235,15 @@ void Context::fillDevice(const QPainterPath& path, double units, const QBrush& b
 }
 
 void Context::stroke(const QPainterPath& path) {
-    const QPen line = pen();
     if (qtsOwnLine(style_, painter_.deviceTransform())) {
-        painter_.strokePath(path, line);
+        painter_.strokePath(path, pen());
         return;
     }
     // The outline is made in points, where the stroker's tolerance is meant,
     // and filled in the finer units.
-    const QPainterPath region = outlines_ ? outlines_->find(path, line, fine) : outline(path, line, fine);
+    const QPainterPath region = outlines_ ? outlines_->find(path, penShape(), fine) : outline(path, pen(), fine);
     if (region.isEmpty()) return;
-    fillDevice(region, fine, line.brush());
+    fillDevice(region, fine, solid(style_.stroke));
 }
 
 void Context::outlined(const QPainterPath& path, const std::optional<Ramp>& ramp) {
@@ -216,16 +252,18 @@ void Context::outlined(const QPainterPath& path, const std::optional<Ramp>& ramp
         stroke(path);
         return;
     }
-    const QPen line = pen();
-    const Outline edges = outlines_ ? outlines_->findRinged(path, line, fine) : ringedOutline(path, line, fine);
+    const Outline edges = outlines_ ? outlines_->findRinged(path, penShape(), fine) : ringedOutline(path, pen(), fine);
     if (edges.ringed()) {
-        fillDevice(edges.outer, fine, line.brush());
-        fillDevice(edges.inner, fine, ramp ? rampOver(path, ramp->top, ramp->bottom) : QBrush(style_.fill));
+        fillDevice(edges.outer, fine, solid(style_.stroke));
+        if (ramp)
+            fillDevice(edges.inner, fine, rampOver(path, ramp->top, ramp->bottom));
+        else
+            fillDevice(edges.inner, fine, solid(style_.fill));
         return;
     }
     fillOrRamp(path, ramp);
     if (edges.region.isEmpty()) return;
-    fillDevice(edges.region, fine, line.brush());
+    fillDevice(edges.region, fine, solid(style_.stroke));
 }
 
 void Context::fillOrRamp(const QPainterPath& path, const std::optional<Ramp>& ramp) {

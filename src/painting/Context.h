@@ -21,6 +21,7 @@
 namespace pq {
 
 class Outlines;
+struct PenShape;
 
 // A 0xRRGGBB colour, each byte over 255, at the given alpha.
 QColor colour(int64_t rgb, double alpha = 1);
@@ -135,13 +136,19 @@ private:
     };
 
     QPen pen() const;
+    PenShape penShape() const;
+    // A solid brush of the colour, recoloured in place: fills come by the
+    // hundred per picture. Valid until the next call.
+    const QBrush& solid(const QColor& colour);
     bool opaquely(const std::optional<Ramp>& ramp) const;
     void fillOrRamp(const QPainterPath& path, const std::optional<Ramp>& ramp);
     // Fills a path given in `units` to a point (1 or the finer units) with a
     // brush in the finer units, through our filler wherever it paints
     // exactly what Qt would, and through Qt elsewhere.
     void fillDevice(const QPainterPath& path, double units, const QBrush& brush);
-    QImage* fillerTarget(const QPainterPath& path, double units, const QBrush& brush) const;
+    QImage* fillerTarget(const QPainterPath& path, double units, const QBrush& brush);
+    QImage* fillerImage();
+    const QTransform& fineToDevice(const QTransform& device);
     PathFiller& filler() { return filler_ ? *filler_ : ownFiller_; }
 
     QPainter& painter_;
@@ -151,6 +158,20 @@ private:
     Style style_;
     Clip clip_;
     std::vector<Saved> saved_;
+
+    // The painter's device, and the same as an image when the raster engine paints it.
+    struct Device {
+        const QPaintDevice* device = nullptr;
+        QImage* image = nullptr;
+    };
+    Device device_;
+    // The finer units' transform to the device for the last device transform.
+    struct FineToDevice {
+        std::optional<QTransform> device;
+        QTransform fine;
+    };
+    FineToDevice fine_;
+    QBrush solid_{Qt::black};
 };
 
 // Saves the context's state for one scope.

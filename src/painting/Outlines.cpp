@@ -25,8 +25,17 @@ constexpr size_t maxBytes = 1 << 20;
 // the unit and whether the edges are wanted apart.
 using Head = std::array<double, 6>;
 
-Head headOf(const QPen& pen, double unit, bool ringed) {
-    return {pen.widthF(), double(pen.capStyle()), double(pen.joinStyle()), pen.miterLimit(), unit, double(ringed)};
+Head headOf(const PenShape& pen, double unit, bool ringed) {
+    return {pen.width, double(pen.cap), double(pen.join), pen.miterLimit, unit, double(ringed)};
+}
+
+PenShape shapeOf(const QPen& pen) { return {pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit()}; }
+
+// A solid pen of the shape, all the stroker reads.
+QPen penOf(const PenShape& shape) {
+    QPen pen(Qt::black, shape.width, Qt::SolidLine, shape.cap, shape.join);
+    pen.setMiterLimit(shape.miterLimit);
+    return pen;
 }
 
 // FNV-1a over the numbers' bits: the head's, then each element's type and point.
@@ -105,21 +114,30 @@ Outline ringedOutline(const QPainterPath& path, const QPen& pen, double unit) {
 Outlines::Outlines() : outlines_(maxOutlines, maxBytes) {}
 
 QPainterPath Outlines::find(const QPainterPath& path, const QPen& pen, double unit) {
-    return lookup(path, pen, unit, false).region;
+    return find(path, shapeOf(pen), unit);
 }
 
 Outline Outlines::findRinged(const QPainterPath& path, const QPen& pen, double unit) {
+    return findRinged(path, shapeOf(pen), unit);
+}
+
+QPainterPath Outlines::find(const QPainterPath& path, const PenShape& pen, double unit) {
+    return lookup(path, pen, unit, false).region;
+}
+
+Outline Outlines::findRinged(const QPainterPath& path, const PenShape& pen, double unit) {
     return lookup(path, pen, unit, true);
 }
 
-Outline Outlines::lookup(const QPainterPath& path, const QPen& pen, double unit, bool ringed) {
-    const Head head = headOf(pen, unit, ringed);
+Outline Outlines::lookup(const QPainterPath& path, const PenShape& shape, double unit, bool ringed) {
+    const Head head = headOf(shape, unit, ringed);
     const uint64_t hash = hashOf(head, path);
     {
         const std::lock_guard<std::mutex> held(lock_);
         if (const Entry* found = outlines_.find(hash); found && matches(found->key, head, path)) return found->outline;
     }
     std::vector<double> key = keyOf(head, path);
+    const QPen pen = penOf(shape);
     Outline made = ringed ? ringedOutline(path, pen, unit) : Outline{.region = outline(path, pen, unit)};
     const size_t bytes = sizeof(double) * key.size() + bytesOf(made.region) + bytesOf(made.outer) + bytesOf(made.inner);
     const std::lock_guard<std::mutex> held(lock_);

@@ -37,6 +37,14 @@ struct Outline {
 // As outline(), with the edges apart where they are clean.
 Outline ringedOutline(const QPainterPath& path, const QPen& pen, double unit);
 
+// What of a solid pen shapes its outline; the colour plays no part.
+struct PenShape {
+    double width = 1;
+    Qt::PenCapStyle cap = Qt::FlatCap;
+    Qt::PenJoinStyle join = Qt::MiterJoin;
+    double miterLimit = 10;
+};
+
 class Outlines {
 public:
     Outlines();
@@ -44,6 +52,9 @@ public:
     QPainterPath find(const QPainterPath& path, const QPen& pen, double unit);
     // As ringedOutline(), from the cache likewise.
     Outline findRinged(const QPainterPath& path, const QPen& pen, double unit);
+    // The same for a pen given by its shape, so that a hit needs no pen.
+    QPainterPath find(const QPainterPath& path, const PenShape& pen, double unit);
+    Outline findRinged(const QPainterPath& path, const PenShape& pen, double unit);
 
 private:
     // Entries are found by a hash of their numbers and told apart by the
@@ -52,7 +63,7 @@ private:
         std::vector<double> key;
         Outline outline;
     };
-    Outline lookup(const QPainterPath& path, const QPen& pen, double unit, bool ringed);
+    Outline lookup(const QPainterPath& path, const PenShape& pen, double unit, bool ringed);
 
     std::mutex lock_;  // pictures may be painted on a worker thread
     Cache<uint64_t, Entry> outlines_;

@@ -115,3 +115,25 @@ TEST(Outlines, RingsOnlyAClosedShapeWhoseInnerEdgeIsItShrunk) {
     EXPECT_EQ(cache.findRinged(ellipse(0, 0, 20, 12), round, 4).inner, ringedOutline(ellipse(0, 0, 20, 12), round, 4).inner);
     EXPECT_EQ(cache.find(ellipse(0, 0, 20, 12), round, 4), outline(ellipse(0, 0, 20, 12), round, 4));
 }
+
+TEST(Outlines, APenGivenByItsShapeOutlinesAsThatPenWhateverItsColour) {
+    const QPainterPath sharp = polyline({{0, 0}, {10, 1}, {0, 2}});
+    const struct {
+        const char* label;
+        PenShape shape;
+        QPen pen;
+    } cases[] = {
+        {"round", {2, Qt::RoundCap, Qt::RoundJoin, 10}, QPen(Qt::red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)},
+        {"square and bevelled", {3, Qt::SquareCap, Qt::BevelJoin, 10},
+         QPen(Qt::blue, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)},
+        {"mitred at a low limit", {2, Qt::FlatCap, Qt::MiterJoin, 2}, pen(2, Qt::FlatCap, Qt::MiterJoin, 2)},
+    };
+    Outlines cache;
+    for (const auto& c : cases) {
+        EXPECT_EQ(cache.find(sharp, c.shape, 4), outline(sharp, c.pen, 4)) << c.label;
+        EXPECT_EQ(cache.find(sharp, c.pen, 4), outline(sharp, c.pen, 4)) << c.label << ", asked by the pen";
+        EXPECT_EQ(cache.findRinged(ellipse(0, 0, 20, 12), c.shape, 4).inner,
+                  ringedOutline(ellipse(0, 0, 20, 12), c.pen, 4).inner)
+            << c.label;
+    }
+}
