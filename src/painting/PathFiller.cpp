@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "painting/ByteMul.h"
+#include "painting/CoverageBlend.h"
 #include "painting/TransformScale.h"
 
 namespace pq {
@@ -21,17 +22,6 @@ constexpr int fixedSize = 1 << fixedBits;
 constexpr int fixedMost = INT_MAX >> (fixedBits + 1);
 // Qt fetches a long span's ramp colours this many at a time.
 constexpr int fetchLength = 1024;
-
-// SourceOver of one colour at one coverage over a run of pixels.
-void blendColour(uint32_t* pixels, int length, uint32_t colour, int coverage) {
-    if (coverage == 255 && alphaOf(colour) == 255) {
-        std::fill(pixels, pixels + length, colour);
-        return;
-    }
-    const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
-    const uint32_t keep = 255 - alphaOf(source);
-    for (int i = 0; i < length; ++i) pixels[i] = source + byteMul(pixels[i], keep);
-}
 
 // A colour with its alpha scaled by a global opacity out of 256, as Qt
 // scales it before premultiplying.
@@ -81,7 +71,7 @@ int clampIndex(int index) { return std::clamp(index, 0, rampSize - 1); }
 
 }  // namespace
 
-// The colour of each pixel of a run, blended as Qt's span functions blend it.
+// The colour of each pixel of a row, as Qt's span functions colour it.
 class PathFiller::Shader {
 public:
     explicit Shader(uint32_t colour) : colour_(colour) {}
@@ -123,29 +113,17 @@ public:
         if (vertical_) colour_ = table_[clampIndex((rowStep_ * y + rowOffset_ + fixedSize / 2) >> fixedBits)];
     }
 
-    // Qt fetches a sloped ramp's colours for a whole stretch of adjacent
-    // covered pixels at once, in parts of fetchLength.
-    void beginStretch(int x) {
-        if (table_ && !vertical_) fetchFrom(x);
-    }
-
     // Whether the current row takes one colour, and which.
     bool plain() const { return !table_ || vertical_; }
     uint32_t colour() const { return colour_; }
 
-    // A run of pixels from x at one coverage, in the current row and stretch.
-    void blend(uint32_t* pixels, int x, int length, int coverage) {
-        if (plain()) {
-            blendColour(pixels, length, colour_, coverage);
-            return;
-        }
-        while (length > 0) {
-            if (x - from_ >= fetchLength) fetchFrom(from_ + fetchLength);
-            const int part = std::min(length, from_ + fetchLength - x);
-            blendRamp(pixels, x - from_, part, coverage);
-            pixels += part;
-            x += part;
-            length -= part;
+    // The colours of a stretch of adjacent covered pixels from x: Qt fetches
+    // a sloped ramp's colours for a whole stretch at once, in parts of
+    // fetchLength.
+    void fetch(uint32_t* colours, int x, int length) {
+        for (int part = 0; part < length; part += fetchLength) {
+            fetchFrom(x + part);
+            fetchPart(colours + part, std::min(length - part, fetchLength));
         }
     }
 
@@ -154,11 +132,6 @@ private:
     uint32_t at(double t) const {
         const double index = std::clamp(t / rampSize * (rampSize - 1) + 0.5, -1.0, double(rampSize));
         return table_[clampIndex(static_cast<int>(index))];
-    }
-
-    static void over(uint32_t& pixel, uint32_t source, int coverage) {
-        if (coverage != 255) source = byteMul(source, coverage);
-        pixel = source + byteMul(pixel, 255 - alphaOf(source));
     }
 
     // The ramp's position at the centre of pixel x as Qt computes it, and how
@@ -186,17 +159,15 @@ private:
         }
     }
 
-    // Pixels `skip` steps past the fetch's first.
-    void blendRamp(uint32_t* pixels, int skip, int length, int coverage) const {
+    void fetchPart(uint32_t* colours, int length) const {
         if (fetch_ == Fetch::single) {
-            for (int i = 0; i < length; ++i) over(pixels[i], colour_, coverage);
+            std::fill(colours, colours + length, colour_);
         } else if (fetch_ == Fetch::fixed) {
-            int fixed = fixed_ + skip * fixedStep_;
-            for (int i = 0; i < length; ++i, fixed += fixedStep_) over(pixels[i], at(fixed), coverage);
+            int fixed = fixed_;
+            for (int i = 0; i < length; ++i, fixed += fixedStep_) colours[i] = at(fixed);
         } else {
             double t = t_;
-            for (int i = 0; i < skip; ++i) t += step_;
-            for (int i = 0; i < length; ++i, t += step_) over(pixels[i], at(t), coverage);
+            for (int i = 0; i < length; ++i, t += step_) colours[i] = at(t);
         }
     }
 
@@ -517,83 +488,62 @@ inline int coverageOf(float area) {
 
 }  // namespace
 
-// A row in one colour, pixel by pixel: most of a small shape's pixels lie
-// on its edge, each in a run of its own. Clears the cells it reads.
-void PathFiller::plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const {
-    const int read = std::min(touched.last, box_.width - 1);
-    const bool opaqueColour = alphaOf(colour) == 255;
-    const auto paint = [&](uint32_t& pixel, int coverage) {
-        if (coverage == 255 && opaqueColour) {
-            pixel = colour;
-        } else {
-            const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
-            pixel = source + byteMul(pixel, 255 - alphaOf(source));
-        }
-    };
+// The coverage of each pixel of a touched row, from its cells' running sum,
+// into coverage_ from touched.first on; returns where it ends. Clears the
+// cells it reads.
+int PathFiller::coverRow(float* cells, const Row& touched) {
+    const int width = box_.width;
+    const int read = std::min(touched.last, width - 1);
+    uint8_t* coverage = coverage_.data();
     float area = 0;
     for (int i = touched.first; i <= read; ++i) {
         area += cells[i];
-        cells[i] = 0;
-        if (const int coverage = coverageOf(area)) paint(pixels[i], coverage);
+        coverage[i] = static_cast<uint8_t>(coverageOf(area));
     }
-    std::fill(cells + read + 1, cells + touched.last + 1, 0.0f);
+    std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
     // Past the last touched cell the coverage holds to the box's edge.
-    if (const int coverage = coverageOf(area))
-        for (int i = read + 1; i < box_.width; ++i) paint(pixels[i], coverage);
+    const int rest = coverageOf(area);
+    if (rest == 0) return read + 1;
+    std::fill(coverage + read + 1, coverage + width, static_cast<uint8_t>(rest));
+    return width;
 }
 
-// Sums each touched row's cells into coverage, blends its runs of equal
-// coverage, and clears what it read.
+// A sloped ramp's colours for each stretch of covered pixels in [from, to).
+void PathFiller::fetchRow(Shader& shader, int from, int to) {
+    const uint8_t* coverage = coverage_.data();
+    int i = from;
+    while (i < to) {
+        while (i < to && coverage[i] == 0) ++i;
+        const int start = i;
+        while (i < to && coverage[i] != 0) ++i;
+        if (i > start) shader.fetch(colours_.data() + start, box_.x + start, i - start);
+    }
+}
+
+// Sums each touched row's cells into coverage, blends the row's colour or
+// colours at that coverage, and clears what it read.
 void PathFiller::sweep(QImage& image, Shader& shader) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int width = box_.width;
+    if (coverage_.size() < size_t(width)) coverage_.resize(width);
+    if (!shader.plain() && colours_.size() < size_t(width)) colours_.resize(width);
     for (int row = 0; row < box_.height; ++row) {
         Row& touched = rows_[row];
         if (touched.first > touched.last) continue;
         float* cells = cells_.data() + size_t(row) * (width + 2);
         const int y = box_.y + row;
         uint32_t* pixels = reinterpret_cast<uint32_t*>(bits + y * stride) + box_.x;
+        const int first = touched.first;
+        const int end = coverRow(cells, touched);
+        touched = Row{INT_MAX, -1};
         shader.beginRow(y);
         if (shader.plain()) {
-            plainRow(cells, pixels, touched, shader.colour());
-            touched = Row{INT_MAX, -1};
-            continue;
-        }
-        const auto flush = [&](int from, int to, int coverage) {
-            if (coverage > 0 && to > from) shader.blend(pixels + from, box_.x + from, to - from, coverage);
-        };
-        const auto begin = [&](int from, int coverage, int before) {
-            if (before == 0 && coverage > 0) shader.beginStretch(box_.x + from);
-        };
-        const int read = std::min(touched.last, width - 1);
-        float area = 0;
-        int runStart = touched.first;
-        int runCoverage = 0;
-        for (int i = touched.first; i <= read; ++i) {
-            if (cells[i] == 0.0f) continue;  // the coverage holds
-            area += cells[i];
-            const int coverage = coverageOf(area);
-            if (coverage != runCoverage) {
-                flush(runStart, i, runCoverage);
-                begin(i, coverage, runCoverage);
-                runStart = i;
-                runCoverage = coverage;
-            }
-        }
-        // Past the last touched cell the coverage holds to the box's edge.
-        const int rest = coverageOf(area);
-        if (read + 1 < width && rest == runCoverage) {
-            flush(runStart, width, runCoverage);
+            blendCovered(pixels + first, coverage_.data() + first, shader.colour(), end - first);
         } else {
-            flush(runStart, read + 1, runCoverage);
-            if (read + 1 < width) {
-                begin(read + 1, rest, runCoverage);
-                flush(read + 1, width, rest);
-            }
+            fetchRow(shader, first, end);
+            blendCovered(pixels + first, coverage_.data() + first, colours_.data() + first, end - first);
         }
-        std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
-        touched = Row{INT_MAX, -1};
     }
 }
 

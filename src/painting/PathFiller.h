@@ -81,11 +81,14 @@ private:
     void accumulateRow(int row, float x0, float x1, float dy);
     void spread(int row, int first, float low, float high, float dy);
     void sweep(QImage& image, Shader& shader);
-    void plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const;
+    int coverRow(float* cells, const Row& touched);
+    void fetchRow(Shader& shader, int from, int to);
 
     Box box_;
     std::vector<float> cells_;  // signed area per cell, all zero between fills
     std::vector<Row> rows_;     // the cells each row touched
+    std::vector<uint8_t> coverage_;  // one row's coverage per pixel, out of 255
+    std::vector<uint32_t> colours_;  // one row's ramp colours per pixel
     // The colour tables of the last few ramps, by what makes them.
     struct Ramp {
         double firstStop, secondStop;
