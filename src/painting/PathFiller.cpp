@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "painting/ByteMul.h"
 #include "painting/CoverageBlend.h"
@@ -488,18 +493,53 @@ inline int coverageOf(float area) {
 
 }  // namespace
 
-// The coverage of each pixel of a touched row, from its cells' running sum,
-// into coverage_ from touched.first on; returns where it ends. Clears the
-// cells it reads.
+namespace {
+
+// coverageOf for each of a row's running sums, four at a time with SSE2:
+// saturating packs cap it at 255 as the scalar form does.
+void coverageOfEach(const float* areas, uint8_t* coverage, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i magnitude = _mm_set1_epi32(0x7fffffff);
+    const __m128 levels = _mm_set1_ps(256.0f);
+    for (; i + 4 <= count; i += 4) {
+        const __m128 area = _mm_and_ps(_mm_loadu_ps(areas + i), _mm_castsi128_ps(magnitude));
+        const __m128i whole = _mm_cvttps_epi32(_mm_mul_ps(area, levels));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+        const int four = _mm_cvtsi128_si32(bytes);
+        std::memcpy(coverage + i, &four, sizeof four);
+    }
+#endif
+    for (; i < count; ++i) coverage[i] = static_cast<uint8_t>(coverageOf(areas[i]));
+}
+
+}  // namespace
+
+// The coverage of each pixel of a touched row into coverage_ from
+// touched.first on; returns where it ends. The cells' running sum stays
+// scalar and in order, so that it rounds as it always has. Clears the cells.
 int PathFiller::coverRow(float* cells, const Row& touched) {
     const int width = box_.width;
     const int read = std::min(touched.last, width - 1);
-    uint8_t* coverage = coverage_.data();
     float area = 0;
-    for (int i = touched.first; i <= read; ++i) {
-        area += cells[i];
-        coverage[i] = static_cast<uint8_t>(coverageOf(area));
+    const auto sum = [&](int k) {
+        area += cells[k];
+        cells[k] = area;
+    };
+    int i = touched.first;
+    for (; i + 4 <= read + 1; i += 4) {
+        sum(i);
+        sum(i + 1);
+        sum(i + 2);
+        sum(i + 3);
     }
+    for (; i <= read; ++i) sum(i);
+    uint8_t* coverage = coverage_.data();
+    // Whole blocks of four where the row's two spare cells allow: what they
+    // give past `read` is never read.
+    const int count = read + 1 - touched.first;
+    const int blocks = std::min((count + 3) & ~3, width + 2 - touched.first);
+    if (count > 0) coverageOfEach(cells + touched.first, coverage + touched.first, blocks);
     std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
     // Past the last touched cell the coverage holds to the box's edge.
     const int rest = coverageOf(area);
@@ -526,7 +566,7 @@ void PathFiller::sweep(QImage& image, Shader& shader) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int width = box_.width;
-    if (coverage_.size() < size_t(width)) coverage_.resize(width);
+    if (coverage_.size() < size_t(width) + 2) coverage_.resize(width + 2);
     if (!shader.plain() && colours_.size() < size_t(width)) colours_.resize(width);
     for (int row = 0; row < box_.height; ++row) {
         Row& touched = rows_[row];
