@@ -8,8 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PQ_X86 1
 #endif
 
 #include "painting/ByteMul.h"
@@ -73,6 +74,39 @@ void buildRamp(const QGradientStops& stops, int opacity, std::array<uint32_t, ra
 constexpr size_t keptRamps = 8;
 
 int clampIndex(int index) { return std::clamp(index, 0, rampSize - 1); }
+
+// A ramp's colours along a fixed-point walk, as Qt rounds each position to
+// its table.
+void walkFixed(uint32_t* colours, const uint32_t* table, int fixed, int step, int length) {
+    for (int i = 0; i < length; ++i, fixed += step) colours[i] = table[clampIndex((fixed + fixedSize / 2) >> fixedBits)];
+}
+
+#if defined(PQ_X86)
+// Eight positions at a time, gathered from the table.
+__attribute__((target("avx2"))) void walkFixedWide(uint32_t* colours, const uint32_t* table, int fixed, int step,
+                                                   int length) {
+    const __m256i steps = _mm256_mullo_epi32(_mm256_set1_epi32(step), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i half = _mm256_set1_epi32(fixedSize / 2);
+    const __m256i last = _mm256_set1_epi32(rampSize - 1);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= length; i += 8, fixed += 8 * step) {
+        const __m256i at = _mm256_add_epi32(_mm256_set1_epi32(fixed), steps);
+        __m256i index = _mm256_srai_epi32(_mm256_add_epi32(at, half), fixedBits);
+        index = _mm256_min_epi32(_mm256_max_epi32(index, zero), last);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4));
+    }
+    walkFixed(colours + i, table, fixed, step, length - i);
+}
+#endif
+
+void walk(uint32_t* colours, const uint32_t* table, int fixed, int step, int length) {
+#if defined(PQ_X86)
+    if (length >= 8 && __builtin_cpu_supports("avx2")) return walkFixedWide(colours, table, fixed, step, length);
+#endif
+    walkFixed(colours, table, fixed, step, length);
+}
 
 }  // namespace
 
@@ -168,8 +202,7 @@ private:
         if (fetch_ == Fetch::single) {
             std::fill(colours, colours + length, colour_);
         } else if (fetch_ == Fetch::fixed) {
-            int fixed = fixed_;
-            for (int i = 0; i < length; ++i, fixed += fixedStep_) colours[i] = at(fixed);
+            walk(colours, table_, fixed_, fixedStep_, length);
         } else {
             double t = t_;
             for (int i = 0; i < length; ++i, t += step_) colours[i] = at(t);
@@ -554,9 +587,11 @@ void PathFiller::fetchRow(Shader& shader, int from, int to) {
     int i = from;
     while (i < to) {
         while (i < to && coverage[i] == 0) ++i;
-        const int start = i;
-        while (i < to && coverage[i] != 0) ++i;
-        if (i > start) shader.fetch(colours_.data() + start, box_.x + start, i - start);
+        if (i == to) return;
+        const auto* gap = static_cast<const uint8_t*>(std::memchr(coverage + i, 0, to - i));
+        const int end = gap ? int(gap - coverage) : to;
+        shader.fetch(colours_.data() + i, box_.x + i, end - i);
+        i = end;
     }
 }
 
