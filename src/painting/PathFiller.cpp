@@ -71,7 +71,7 @@ void buildRamp(const QGradientStops& stops, int opacity, std::array<uint32_t, ra
     for (; i < rampSize; ++i) table[i] = to.toArgb32();
 }
 
-constexpr size_t keptRamps = 8;
+constexpr size_t keptRamps = 32;
 
 int clampIndex(int index) { return std::clamp(index, 0, rampSize - 1); }
 
@@ -256,18 +256,19 @@ void PathFiller::fill(QImage& image, const Fill& fill) {
 }
 
 const uint32_t* PathFiller::rampTable(const QGradientStops& stops, int opacity) {
-    const auto same = [&](const Ramp& r) {
-        return r.firstStop == stops[0].first && r.secondStop == stops[1].first &&
-               r.first == uint64_t(stops[0].second.rgba64()) && r.second == uint64_t(stops[1].second.rgba64()) &&
-               r.opacity == opacity;
-    };
-    for (const Ramp& r : ramps_)
-        if (same(r)) return r.table.data();
-    ramps_.reserve(keptRamps);
-    Ramp& slot = ramps_.size() < keptRamps ? ramps_.emplace_back() : ramps_[nextRamp_++ % keptRamps];
-    slot = Ramp{stops[0].first, stops[1].first, stops[0].second.rgba64(), stops[1].second.rgba64(), opacity, {}};
-    buildRamp(stops, opacity, slot.table);
-    return slot.table.data();
+    const RampKey key{stops[0].first, stops[1].first, stops[0].second.rgba64(), stops[1].second.rgba64(), opacity};
+    for (size_t i = 0; i < rampKeys_.size(); ++i)
+        if (rampKeys_[i] == key) return rampTables_[i].data();
+    size_t slot = rampKeys_.size();
+    if (slot < keptRamps) {
+        rampKeys_.push_back(key);
+        rampTables_.emplace_back();
+    } else {
+        slot = nextRamp_++ % keptRamps;
+        rampKeys_[slot] = key;
+    }
+    buildRamp(stops, opacity, rampTables_[slot]);
+    return rampTables_[slot].data();
 }
 
 // The device pixels the fill may touch: the path's control points' box, a

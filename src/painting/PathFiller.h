@@ -89,15 +89,17 @@ private:
     std::vector<Row> rows_;     // the cells each row touched
     std::vector<uint8_t> coverage_;  // one row's coverage per pixel, out of 255
     std::vector<uint32_t> colours_;  // one row's ramp colours per pixel
-    // The colour tables of the last few ramps, by what makes them.
-    struct Ramp {
+    // The colour tables of the last few dozen ramps, by what makes them:
+    // enough for every ramp of a hero, so that a repeated paint builds none.
+    struct RampKey {
         double firstStop, secondStop;
         uint64_t first, second;
         int opacity;
-        std::array<uint32_t, 1024> table;
+        bool operator==(const RampKey&) const = default;
     };
     const uint32_t* rampTable(const QGradientStops& stops, int opacity);
-    std::vector<Ramp> ramps_;
+    std::vector<RampKey> rampKeys_;
+    std::vector<std::array<uint32_t, 1024>> rampTables_;
     size_t nextRamp_ = 0;
 };
 
