@@ -530,21 +530,25 @@ inline int coverageOf(float area) {
 namespace {
 
 // coverageOf for each of a row's running sums, four at a time with SSE2:
-// saturating packs cap it at 255 as the scalar form does.
-void coverageOfEach(const float* areas, uint8_t* coverage, int count) {
+// saturating packs cap it at 255 as the scalar form does. Clears the sums.
+void coverageOfEach(float* areas, uint8_t* coverage, int count) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i magnitude = _mm_set1_epi32(0x7fffffff);
     const __m128 levels = _mm_set1_ps(256.0f);
     for (; i + 4 <= count; i += 4) {
         const __m128 area = _mm_and_ps(_mm_loadu_ps(areas + i), _mm_castsi128_ps(magnitude));
+        _mm_storeu_ps(areas + i, _mm_setzero_ps());
         const __m128i whole = _mm_cvttps_epi32(_mm_mul_ps(area, levels));
         const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
         const int four = _mm_cvtsi128_si32(bytes);
         std::memcpy(coverage + i, &four, sizeof four);
     }
 #endif
-    for (; i < count; ++i) coverage[i] = static_cast<uint8_t>(coverageOf(areas[i]));
+    for (; i < count; ++i) {
+        coverage[i] = static_cast<uint8_t>(coverageOf(areas[i]));
+        areas[i] = 0;
+    }
 }
 
 }  // namespace
@@ -574,7 +578,7 @@ int PathFiller::coverRow(float* cells, const Row& touched) {
     const int count = read + 1 - touched.first;
     const int blocks = std::min((count + 3) & ~3, width + 2 - touched.first);
     if (count > 0) coverageOfEach(cells + touched.first, coverage + touched.first, blocks);
-    std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
+    for (int k = touched.first + std::max(blocks, 0); k <= touched.last; ++k) cells[k] = 0;
     // Past the last touched cell the coverage holds to the box's edge.
     const int rest = coverageOf(area);
     if (rest == 0) return read + 1;
