@@ -28,6 +28,11 @@ Word load(const uint8_t* bytes) {
     return word;
 }
 
+// The last block of a row ends at the row's end and overlaps the block
+// before it; the overlapped pixels take coverage 0 there, which keeps them.
+inline uint32_t tail4(const uint8_t* block, int left) { return load<uint32_t>(block) & (~uint32_t(0) << 8 * (4 - left)); }
+inline uint64_t tail8(const uint8_t* block, int left) { return load<uint64_t>(block) & (~uint64_t(0) << 8 * (8 - left)); }
+
 #if defined(__SSE2__)
 // byteMul on four pixels, a in both 16-bit halves of each pixel's lane.
 inline __m128i byteMul4(__m128i x, __m128i a) {
@@ -67,13 +72,13 @@ __attribute__((target("avx2"))) inline __m256i byteMul8(__m256i x, __m256i a) {
 }
 
 // Eight coverage bytes, each in both halves of its pixel's lane.
-__attribute__((target("avx2"))) inline __m256i spread8(const uint8_t* coverage) {
-    const __m256i wide = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage)));
+__attribute__((target("avx2"))) inline __m256i spread8(uint64_t eight) {
+    const __m256i wide = _mm256_cvtepu8_epi32(_mm_set_epi64x(0, static_cast<long long>(eight)));
     return _mm256_or_si256(wide, _mm256_slli_epi32(wide, 16));
 }
 
-__attribute__((target("avx2"))) inline void over8(uint32_t* pixels, __m256i colours, const uint8_t* coverage) {
-    const __m256i source = byteMul8(colours, spread8(coverage));
+__attribute__((target("avx2"))) inline void over8(uint32_t* pixels, __m256i colours, uint64_t eight) {
+    const __m256i source = byteMul8(colours, spread8(eight));
     __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(source, 24));
     keep = _mm256_or_si256(keep, _mm256_slli_epi32(keep, 16));
     auto* out = reinterpret_cast<__m256i*>(pixels);
@@ -93,9 +98,9 @@ __attribute__((target("avx2"))) void coveredWide(uint32_t* pixels, const uint8_t
         if (eight == ~uint64_t(0) && opaque)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), colours);
         else
-            over8(pixels + i, colours, coverage + i);
+            over8(pixels + i, colours, eight);
     }
-    blendCoveredNarrow(pixels + i, coverage + i, colour, count - i);
+    if (i < count) over8(pixels + count - 8, colours, tail8(coverage + count - 8, count - i));
 }
 
 __attribute__((target("avx2"))) void coveredWide(uint32_t* pixels, const uint8_t* coverage,
@@ -104,9 +109,11 @@ __attribute__((target("avx2"))) void coveredWide(uint32_t* pixels, const uint8_t
     for (; i + 8 <= count; i += 8) {
         const auto eight = load<uint64_t>(coverage + i);
         if (eight != 0)
-            over8(pixels + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + i)), coverage + i);
+            over8(pixels + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + i)), eight);
     }
-    blendCoveredNarrow(pixels + i, coverage + i, colours + i, count - i);
+    if (i < count)
+        over8(pixels + count - 8, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + count - 8)),
+              tail8(coverage + count - 8, count - i));
 }
 
 bool wide() { return __builtin_cpu_supports("avx2"); }
@@ -127,6 +134,7 @@ void blendCoveredNarrow(uint32_t* pixels, const uint8_t* coverage, uint32_t colo
         else
             over4(pixels + i, colours, four);
     }
+    if (i < count && count >= 4) return over4(pixels + count - 4, colours, tail4(coverage + count - 4, count - i));
 #endif
     for (; i < count; ++i) overOne(pixels[i], colour, coverage[i]);
 }
@@ -138,6 +146,9 @@ void blendCoveredNarrow(uint32_t* pixels, const uint8_t* coverage, const uint32_
         const auto four = load<uint32_t>(coverage + i);
         if (four != 0) over4(pixels + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i)), four);
     }
+    if (i < count && count >= 4)
+        return over4(pixels + count - 4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + count - 4)),
+                     tail4(coverage + count - 4, count - i));
 #endif
     for (; i < count; ++i) overOne(pixels[i], colours[i], coverage[i]);
 }
