@@ -82,7 +82,8 @@ void walkFixed(uint32_t* colours, const uint32_t* table, int fixed, int step, in
 }
 
 #if defined(PQ_X86)
-// Eight positions at a time, gathered from the table.
+// Eight positions at a time, gathered from the table; the fetch's bounds
+// keep every position, and eight steps, inside an int.
 __attribute__((target("avx2"))) void walkFixedWide(uint32_t* colours, const uint32_t* table, int fixed, int step,
                                                    int length) {
     const __m256i steps = _mm256_mullo_epi32(_mm256_set1_epi32(step), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
@@ -198,6 +199,7 @@ private:
         }
     }
 
+    // The colours of one fetch's part, from its first pixel on.
     void fetchPart(uint32_t* colours, int length) const {
         if (fetch_ == Fetch::single) {
             std::fill(colours, colours + length, colour_);
