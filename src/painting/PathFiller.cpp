@@ -6,8 +6,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PQ_X86 1
+#endif
 
 #include "painting/ByteMul.h"
+#include "painting/CoverageBlend.h"
 #include "painting/TransformScale.h"
 
 namespace pq {
@@ -21,17 +28,6 @@ constexpr int fixedSize = 1 << fixedBits;
 constexpr int fixedMost = INT_MAX >> (fixedBits + 1);
 // Qt fetches a long span's ramp colours this many at a time.
 constexpr int fetchLength = 1024;
-
-// SourceOver of one colour at one coverage over a run of pixels.
-void blendColour(uint32_t* pixels, int length, uint32_t colour, int coverage) {
-    if (coverage == 255 && alphaOf(colour) == 255) {
-        std::fill(pixels, pixels + length, colour);
-        return;
-    }
-    const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
-    const uint32_t keep = 255 - alphaOf(source);
-    for (int i = 0; i < length; ++i) pixels[i] = source + byteMul(pixels[i], keep);
-}
 
 // A colour with its alpha scaled by a global opacity out of 256, as Qt
 // scales it before premultiplying.
@@ -75,13 +71,47 @@ void buildRamp(const QGradientStops& stops, int opacity, std::array<uint32_t, ra
     for (; i < rampSize; ++i) table[i] = to.toArgb32();
 }
 
-constexpr size_t keptRamps = 8;
+constexpr size_t keptRamps = 32;
 
 int clampIndex(int index) { return std::clamp(index, 0, rampSize - 1); }
 
+// A ramp's colours along a fixed-point walk, as Qt rounds each position to
+// its table.
+void walkFixed(uint32_t* colours, const uint32_t* table, int fixed, int step, int length) {
+    for (int i = 0; i < length; ++i, fixed += step) colours[i] = table[clampIndex((fixed + fixedSize / 2) >> fixedBits)];
+}
+
+#if defined(PQ_X86)
+// Eight positions at a time, gathered from the table; the fetch's bounds
+// keep every position, and eight steps, inside an int.
+__attribute__((target("avx2"))) void walkFixedWide(uint32_t* colours, const uint32_t* table, int fixed, int step,
+                                                   int length) {
+    const __m256i steps = _mm256_mullo_epi32(_mm256_set1_epi32(step), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i half = _mm256_set1_epi32(fixedSize / 2);
+    const __m256i last = _mm256_set1_epi32(rampSize - 1);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= length; i += 8, fixed += 8 * step) {
+        const __m256i at = _mm256_add_epi32(_mm256_set1_epi32(fixed), steps);
+        __m256i index = _mm256_srai_epi32(_mm256_add_epi32(at, half), fixedBits);
+        index = _mm256_min_epi32(_mm256_max_epi32(index, zero), last);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4));
+    }
+    walkFixed(colours + i, table, fixed, step, length - i);
+}
+#endif
+
+void walk(uint32_t* colours, const uint32_t* table, int fixed, int step, int length) {
+#if defined(PQ_X86)
+    if (length >= 8 && __builtin_cpu_supports("avx2")) return walkFixedWide(colours, table, fixed, step, length);
+#endif
+    walkFixed(colours, table, fixed, step, length);
+}
+
 }  // namespace
 
-// The colour of each pixel of a run, blended as Qt's span functions blend it.
+// The colour of each pixel of a row, as Qt's span functions colour it.
 class PathFiller::Shader {
 public:
     explicit Shader(uint32_t colour) : colour_(colour) {}
@@ -123,29 +153,17 @@ public:
         if (vertical_) colour_ = table_[clampIndex((rowStep_ * y + rowOffset_ + fixedSize / 2) >> fixedBits)];
     }
 
-    // Qt fetches a sloped ramp's colours for a whole stretch of adjacent
-    // covered pixels at once, in parts of fetchLength.
-    void beginStretch(int x) {
-        if (table_ && !vertical_) fetchFrom(x);
-    }
-
     // Whether the current row takes one colour, and which.
     bool plain() const { return !table_ || vertical_; }
     uint32_t colour() const { return colour_; }
 
-    // A run of pixels from x at one coverage, in the current row and stretch.
-    void blend(uint32_t* pixels, int x, int length, int coverage) {
-        if (plain()) {
-            blendColour(pixels, length, colour_, coverage);
-            return;
-        }
-        while (length > 0) {
-            if (x - from_ >= fetchLength) fetchFrom(from_ + fetchLength);
-            const int part = std::min(length, from_ + fetchLength - x);
-            blendRamp(pixels, x - from_, part, coverage);
-            pixels += part;
-            x += part;
-            length -= part;
+    // The colours of a stretch of adjacent covered pixels from x: Qt fetches
+    // a sloped ramp's colours for a whole stretch at once, in parts of
+    // fetchLength.
+    void fetch(uint32_t* colours, int x, int length) {
+        for (int part = 0; part < length; part += fetchLength) {
+            fetchFrom(x + part);
+            fetchPart(colours + part, std::min(length - part, fetchLength));
         }
     }
 
@@ -154,11 +172,6 @@ private:
     uint32_t at(double t) const {
         const double index = std::clamp(t / rampSize * (rampSize - 1) + 0.5, -1.0, double(rampSize));
         return table_[clampIndex(static_cast<int>(index))];
-    }
-
-    static void over(uint32_t& pixel, uint32_t source, int coverage) {
-        if (coverage != 255) source = byteMul(source, coverage);
-        pixel = source + byteMul(pixel, 255 - alphaOf(source));
     }
 
     // The ramp's position at the centre of pixel x as Qt computes it, and how
@@ -186,17 +199,15 @@ private:
         }
     }
 
-    // Pixels `skip` steps past the fetch's first.
-    void blendRamp(uint32_t* pixels, int skip, int length, int coverage) const {
+    // The colours of one fetch's part, from its first pixel on.
+    void fetchPart(uint32_t* colours, int length) const {
         if (fetch_ == Fetch::single) {
-            for (int i = 0; i < length; ++i) over(pixels[i], colour_, coverage);
+            std::fill(colours, colours + length, colour_);
         } else if (fetch_ == Fetch::fixed) {
-            int fixed = fixed_ + skip * fixedStep_;
-            for (int i = 0; i < length; ++i, fixed += fixedStep_) over(pixels[i], at(fixed), coverage);
+            walk(colours, table_, fixed_, fixedStep_, length);
         } else {
             double t = t_;
-            for (int i = 0; i < skip; ++i) t += step_;
-            for (int i = 0; i < length; ++i, t += step_) over(pixels[i], at(t), coverage);
+            for (int i = 0; i < length; ++i, t += step_) colours[i] = at(t);
         }
     }
 
@@ -247,18 +258,19 @@ void PathFiller::fill(QImage& image, const Fill& fill) {
 }
 
 const uint32_t* PathFiller::rampTable(const QGradientStops& stops, int opacity) {
-    const auto same = [&](const Ramp& r) {
-        return r.firstStop == stops[0].first && r.secondStop == stops[1].first &&
-               r.first == uint64_t(stops[0].second.rgba64()) && r.second == uint64_t(stops[1].second.rgba64()) &&
-               r.opacity == opacity;
-    };
-    for (const Ramp& r : ramps_)
-        if (same(r)) return r.table.data();
-    ramps_.reserve(keptRamps);
-    Ramp& slot = ramps_.size() < keptRamps ? ramps_.emplace_back() : ramps_[nextRamp_++ % keptRamps];
-    slot = Ramp{stops[0].first, stops[1].first, stops[0].second.rgba64(), stops[1].second.rgba64(), opacity, {}};
-    buildRamp(stops, opacity, slot.table);
-    return slot.table.data();
+    const RampKey key{stops[0].first, stops[1].first, stops[0].second.rgba64(), stops[1].second.rgba64(), opacity};
+    for (size_t i = 0; i < rampKeys_.size(); ++i)
+        if (rampKeys_[i] == key) return rampTables_[i].data();
+    size_t slot = rampKeys_.size();
+    if (slot < keptRamps) {
+        rampKeys_.push_back(key);
+        rampTables_.emplace_back();
+    } else {
+        slot = nextRamp_++ % keptRamps;
+        rampKeys_[slot] = key;
+    }
+    buildRamp(stops, opacity, rampTables_[slot]);
+    return rampTables_[slot].data();
 }
 
 // The device pixels the fill may touch: the path's control points' box, a
@@ -517,83 +529,103 @@ inline int coverageOf(float area) {
 
 }  // namespace
 
-// A row in one colour, pixel by pixel: most of a small shape's pixels lie
-// on its edge, each in a run of its own. Clears the cells it reads.
-void PathFiller::plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const {
-    const int read = std::min(touched.last, box_.width - 1);
-    const bool opaqueColour = alphaOf(colour) == 255;
-    const auto paint = [&](uint32_t& pixel, int coverage) {
-        if (coverage == 255 && opaqueColour) {
-            pixel = colour;
-        } else {
-            const uint32_t source = coverage == 255 ? colour : byteMul(colour, coverage);
-            pixel = source + byteMul(pixel, 255 - alphaOf(source));
-        }
-    };
-    float area = 0;
-    for (int i = touched.first; i <= read; ++i) {
-        area += cells[i];
-        cells[i] = 0;
-        if (const int coverage = coverageOf(area)) paint(pixels[i], coverage);
+namespace {
+
+// coverageOf for each of a row's running sums, four at a time with SSE2:
+// saturating packs cap it at 255 as the scalar form does. Clears the sums.
+void coverageOfEach(float* areas, uint8_t* coverage, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i magnitude = _mm_set1_epi32(0x7fffffff);
+    const __m128 levels = _mm_set1_ps(256.0f);
+    for (; i + 4 <= count; i += 4) {
+        const __m128 area = _mm_and_ps(_mm_loadu_ps(areas + i), _mm_castsi128_ps(magnitude));
+        _mm_storeu_ps(areas + i, _mm_setzero_ps());
+        const __m128i whole = _mm_cvttps_epi32(_mm_mul_ps(area, levels));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+        const int four = _mm_cvtsi128_si32(bytes);
+        std::memcpy(coverage + i, &four, sizeof four);
     }
-    std::fill(cells + read + 1, cells + touched.last + 1, 0.0f);
-    // Past the last touched cell the coverage holds to the box's edge.
-    if (const int coverage = coverageOf(area))
-        for (int i = read + 1; i < box_.width; ++i) paint(pixels[i], coverage);
+#endif
+    for (; i < count; ++i) {
+        coverage[i] = static_cast<uint8_t>(coverageOf(areas[i]));
+        areas[i] = 0;
+    }
 }
 
-// Sums each touched row's cells into coverage, blends its runs of equal
-// coverage, and clears what it read.
+}  // namespace
+
+// The coverage of each pixel of a touched row into coverage_ from
+// touched.first on; returns where it ends. The cells' running sum stays
+// scalar and in order, so that it rounds as it always has. Clears the cells.
+int PathFiller::coverRow(float* cells, const Row& touched) {
+    const int width = box_.width;
+    const int read = std::min(touched.last, width - 1);
+    float area = 0;
+    const auto sum = [&](int k) {
+        area += cells[k];
+        cells[k] = area;
+    };
+    int i = touched.first;
+    for (; i + 4 <= read + 1; i += 4) {
+        sum(i);
+        sum(i + 1);
+        sum(i + 2);
+        sum(i + 3);
+    }
+    for (; i <= read; ++i) sum(i);
+    uint8_t* coverage = coverage_.data();
+    // Whole blocks of four where the row's two spare cells allow: what they
+    // give past `read` is never read.
+    const int count = read + 1 - touched.first;
+    const int blocks = std::min((count + 3) & ~3, width + 2 - touched.first);
+    if (count > 0) coverageOfEach(cells + touched.first, coverage + touched.first, blocks);
+    for (int k = touched.first + std::max(blocks, 0); k <= touched.last; ++k) cells[k] = 0;
+    // Past the last touched cell the coverage holds to the box's edge.
+    const int rest = coverageOf(area);
+    if (rest == 0) return read + 1;
+    std::fill(coverage + read + 1, coverage + width, static_cast<uint8_t>(rest));
+    return width;
+}
+
+// A sloped ramp's colours for each stretch of covered pixels in [from, to).
+void PathFiller::fetchRow(Shader& shader, int from, int to) {
+    const uint8_t* coverage = coverage_.data();
+    int i = from;
+    while (i < to) {
+        while (i < to && coverage[i] == 0) ++i;
+        if (i == to) return;
+        const auto* gap = static_cast<const uint8_t*>(std::memchr(coverage + i, 0, to - i));
+        const int end = gap ? int(gap - coverage) : to;
+        shader.fetch(colours_.data() + i, box_.x + i, end - i);
+        i = end;
+    }
+}
+
+// Sums each touched row's cells into coverage, blends the row's colour or
+// colours at that coverage, and clears what it read.
 void PathFiller::sweep(QImage& image, Shader& shader) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int width = box_.width;
+    if (coverage_.size() < size_t(width) + 2) coverage_.resize(width + 2);
+    if (!shader.plain() && colours_.size() < size_t(width)) colours_.resize(width);
     for (int row = 0; row < box_.height; ++row) {
         Row& touched = rows_[row];
         if (touched.first > touched.last) continue;
         float* cells = cells_.data() + size_t(row) * (width + 2);
         const int y = box_.y + row;
         uint32_t* pixels = reinterpret_cast<uint32_t*>(bits + y * stride) + box_.x;
+        const int first = touched.first;
+        const int end = coverRow(cells, touched);
+        touched = Row{INT_MAX, -1};
         shader.beginRow(y);
         if (shader.plain()) {
-            plainRow(cells, pixels, touched, shader.colour());
-            touched = Row{INT_MAX, -1};
-            continue;
-        }
-        const auto flush = [&](int from, int to, int coverage) {
-            if (coverage > 0 && to > from) shader.blend(pixels + from, box_.x + from, to - from, coverage);
-        };
-        const auto begin = [&](int from, int coverage, int before) {
-            if (before == 0 && coverage > 0) shader.beginStretch(box_.x + from);
-        };
-        const int read = std::min(touched.last, width - 1);
-        float area = 0;
-        int runStart = touched.first;
-        int runCoverage = 0;
-        for (int i = touched.first; i <= read; ++i) {
-            if (cells[i] == 0.0f) continue;  // the coverage holds
-            area += cells[i];
-            const int coverage = coverageOf(area);
-            if (coverage != runCoverage) {
-                flush(runStart, i, runCoverage);
-                begin(i, coverage, runCoverage);
-                runStart = i;
-                runCoverage = coverage;
-            }
-        }
-        // Past the last touched cell the coverage holds to the box's edge.
-        const int rest = coverageOf(area);
-        if (read + 1 < width && rest == runCoverage) {
-            flush(runStart, width, runCoverage);
+            blendCovered(pixels + first, coverage_.data() + first, shader.colour(), end - first);
         } else {
-            flush(runStart, read + 1, runCoverage);
-            if (read + 1 < width) {
-                begin(read + 1, rest, runCoverage);
-                flush(read + 1, width, rest);
-            }
+            fetchRow(shader, first, end);
+            blendCovered(pixels + first, coverage_.data() + first, colours_.data() + first, end - first);
         }
-        std::fill(cells + touched.first, cells + touched.last + 1, 0.0f);
-        touched = Row{INT_MAX, -1};
     }
 }
 

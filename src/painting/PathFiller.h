@@ -81,20 +81,25 @@ private:
     void accumulateRow(int row, float x0, float x1, float dy);
     void spread(int row, int first, float low, float high, float dy);
     void sweep(QImage& image, Shader& shader);
-    void plainRow(float* cells, uint32_t* pixels, const Row& touched, uint32_t colour) const;
+    int coverRow(float* cells, const Row& touched);
+    void fetchRow(Shader& shader, int from, int to);
 
     Box box_;
     std::vector<float> cells_;  // signed area per cell, all zero between fills
     std::vector<Row> rows_;     // the cells each row touched
-    // The colour tables of the last few ramps, by what makes them.
-    struct Ramp {
+    std::vector<uint8_t> coverage_;  // one row's coverage per pixel, out of 255
+    std::vector<uint32_t> colours_;  // one row's ramp colours per pixel
+    // The colour tables of the last few dozen ramps, by what makes them:
+    // enough for every ramp of a hero, so that a repeated paint builds none.
+    struct RampKey {
         double firstStop, secondStop;
         uint64_t first, second;
         int opacity;
-        std::array<uint32_t, 1024> table;
+        bool operator==(const RampKey&) const = default;
     };
     const uint32_t* rampTable(const QGradientStops& stops, int opacity);
-    std::vector<Ramp> ramps_;
+    std::vector<RampKey> rampKeys_;
+    std::vector<std::array<uint32_t, 1024>> rampTables_;
     size_t nextRamp_ = 0;
 };
 

@@ -267,3 +267,35 @@ TEST(PathFiller, ReadsOnlySolidColoursAndTwoStopPadRamps) {
     EXPECT_FALSE(PathFiller::reads(QBrush(QRadialGradient(0, 0, 5))));
     EXPECT_FALSE(PathFiller::reads(QBrush(Qt::red, Qt::Dense4Pattern)));
 }
+
+// One filler that has painted more ramps than it keeps paints each as a
+// fresh filler does.
+TEST(PathFiller, KeepsTheTablesOfManyRampsApart) {
+    std::mt19937 random(7);
+    const QImage under = background();
+    std::vector<Case> cases;
+    QColor from, to;
+    for (int i = 0; i < 80; ++i) {
+        Case c;
+        c.name = "ramp " + std::to_string(i);
+        c.path = ellipse(0, 0, 20, 20);
+        c.transform = QTransform::fromTranslate(side / 2, side / 2);
+        // Pairs of ramps alike but for their opacity, and stops apart from the ends.
+        if (i % 2 == 0) {
+            from = anyColour(random, false);
+            to = anyColour(random, false);
+        }
+        QLinearGradient ramp(0, -20, 0, 20);
+        ramp.setColorAt(i % 3 == 0 ? 0.25 : 0, from);
+        ramp.setColorAt(i % 5 == 0 ? 0.75 : 1, to);
+        c.brush = QBrush(ramp);
+        c.opacity = i % 2 ? 1 : 0.5;
+        cases.push_back(c);
+    }
+    PathFiller kept;
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            PathFiller fresh;
+            ASSERT_EQ(byFiller(c, under, kept), byFiller(c, under, fresh)) << c.name << ", round " << round;
+        }
+}
