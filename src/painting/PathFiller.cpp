@@ -290,50 +290,64 @@ void PathFiller::prepare(const Box& box) {
 
 namespace {
 
-// A device coordinate snapped to the 1/64 pixel Qt's rasterizer works in.
-double snapped(double v) {
+// A device coordinate snapped to the 1/64 pixel Qt's rasterizer works in,
+// halves away from zero.
+inline double snapped(double v) {
     const double fine = std::clamp(v * 64, -1e12, 1e12);
-    return static_cast<double>(static_cast<int64_t>(fine >= 0 ? fine + 0.5 : fine - 0.5)) / 64;
+    return static_cast<double>(static_cast<int64_t>(fine + std::copysign(0.5, fine))) / 64;
 }
 
 }  // namespace
 
+// Each subpath's points are snapped into a buffer first and its lines added
+// after: the calls that add a line would otherwise make the compiler set
+// the curve's numbers aside and read them back for every point.
 void PathFiller::flatten(const Fill& fill) {
     const QTransform& t = fill.toDevice;
-    const auto map = [&](double x, double y) {
-        return Point{t.m11() * x + t.m21() * y + t.dx(), t.m12() * x + t.m22() * y + t.dy()};
+    const double m11 = t.m11(), m12 = t.m12(), m21 = t.m21(), m22 = t.m22(), dx = t.dx(), dy = t.dy();
+    size_t count = 1;  // the subpath's points so far
+    points_.resize(std::max(points_.size(), size_t(1)));
+    points_[0] = Vertex{0, 0};
+    const auto room = [&](size_t more) {
+        if (points_.size() < count + more) points_.resize(2 * (count + more));
+    };
+    const auto add = [&](double x, double y) {
+        points_[count++] = vertexOf(Point{m11 * x + m21 * y + dx, m12 * x + m22 * y + dy});
     };
     const double scale = transformScale(t).scale;
     const Flattening flattening{scale == 0 ? 0.25 : 0.25 / scale, fill.curveScale};
     const QPainterPath& path = fill.path;
-    const int count = path.elementCount();
-    Vertex start{0, 0};
-    Vertex last{0, 0};
+    const int elements = path.elementCount();
     Point at{0, 0};  // in the path's own units
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < elements; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         if (e.isMoveTo()) {
-            line(last, start);  // every subpath fills closed
-            start = last = vertexOf(map(e.x, e.y));
+            outline(count);
+            count = 0;
+            add(e.x, e.y);
         } else if (e.isLineTo()) {
-            const Vertex to = vertexOf(map(e.x, e.y));
-            line(last, to);
-            last = to;
-        } else if (e.isCurveTo() && i + 2 < count) {
+            room(1);
+            add(e.x, e.y);
+        } else if (e.isCurveTo() && i + 2 < elements) {
             const QPainterPath::Element& c2 = path.elementAt(i + 1);
             const QPainterPath::Element& to = path.elementAt(i + 2);
-            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening, [&](double x, double y) {
-                const Vertex next = vertexOf(map(x, y));
-                line(last, next);
-                last = next;
-            });
+            room(mostPieces);
+            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening, add);
             at = {to.x, to.y};
             i += 2;
             continue;
         }
         at = {e.x, e.y};
     }
-    line(last, start);
+    outline(count);
+}
+
+// The lines of the subpath in the buffer, in order: every subpath fills
+// closed.
+void PathFiller::outline(size_t count) {
+    const Vertex* points = points_.data();
+    for (size_t i = 1; i < count; ++i) line(points[i - 1], points[i]);
+    line(points[count - 1], points[0]);
 }
 
 // Qt's own flattening, so that both fill the same polygon: halve the curve
@@ -341,10 +355,10 @@ void PathFiller::flatten(const Fill& fill) {
 // over, in the path's units where Qt measures it.
 template <typename Emit>
 void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&& add) {
-    Bezier pieces[10];
-    int levels[10];
+    Bezier pieces[halvings + 1];
+    int levels[halvings + 1];
     pieces[0] = whole;
-    levels[0] = 9;
+    levels[0] = halvings;
     int top = 0;
     while (top >= 0) {
         Bezier& b = pieces[top];
@@ -370,7 +384,7 @@ void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&&
 }
 
 // De Casteljau at the middle, in Qt's order of operations.
-void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
+inline void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
     const Bezier in = b;
     const double cx = (in.x2 + in.x3) * .5;
     const double cy = (in.y2 + in.y3) * .5;
@@ -391,11 +405,11 @@ void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
 }
 
 // A device point snapped as Qt snaps it, relative to the box.
-PathFiller::Vertex PathFiller::vertexOf(Point p) const {
+inline PathFiller::Vertex PathFiller::vertexOf(Point p) const {
     return Vertex{float(snapped(p.x) - box_.x), float(snapped(p.y) - box_.y)};
 }
 
-void PathFiller::line(Vertex from, Vertex to) {
+inline void PathFiller::line(Vertex from, Vertex to) {
     if (from.y == to.y) return;
     const float width = float(box_.width);
     if (from.x >= 0 && to.x >= 0 && from.x <= width && to.x <= width)
@@ -434,44 +448,50 @@ inline int ceilOf(float v) {
 // exact area it leaves to its right, split among the cells it crosses, and
 // the rest of dy carried to the next cell. Most lines of a small picture
 // stay within one cell.
-inline void PathFiller::accumulateRow(int row, float xa, float xb, float dy) {
+[[gnu::always_inline]] inline void PathFiller::accumulateRow(float* cells, Row& touched, float xa, float xb,
+                                                             float dy) {
     const float low = std::min(xa, xb);
     const float high = std::max(xa, xb);
     const int first = static_cast<int>(low);
-    Row& touched = rows_[row];
     touched.first = std::min(touched.first, first);
     if (high > float(first + 1)) {
-        spread(row, first, low, high, dy);
+        spread(cells, touched, first, low, high, dy);
         return;
     }
     touched.last = std::max(touched.last, first + 1);
-    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
     const float middle = 0.5f * (xa + xb) - first;
     cells[first] += dy - dy * middle;
     cells[first + 1] += dy * middle;
 }
 
-// A row's share of a line across several cells.
-void PathFiller::spread(int row, int first, float low, float high, float dy) {
-    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
+// A row's share of a line across two cells or more. It is forced inline, as
+// the row's share is, because the calls cost more than the work when most
+// lines cross two cells; wider ones leave for spreadBetween.
+[[gnu::always_inline]] inline void PathFiller::spread(float* cells, Row& touched, int first, float low, float high,
+                                                      float dy) {
     const int end = ceilOf(high);
-    rows_[row].last = std::max(rows_[row].last, end);
+    touched.last = std::max(touched.last, end);
     const float perX = 1 / (high - low);
     const float lowFraction = low - first;
     const float firstArea = 0.5f * perX * (1 - lowFraction) * (1 - lowFraction);
     const float highFraction = high - end + 1;
     const float lastArea = 0.5f * perX * highFraction * highFraction;
+    const Crossing crossing{perX, lowFraction, firstArea, lastArea};
     cells[first] += dy * firstArea;
-    if (end == first + 2) {
+    if (end == first + 2)
         cells[first + 1] += dy * (1 - firstArea - lastArea);
-    } else {
-        const float second = perX * (1.5f - lowFraction);
-        cells[first + 1] += dy * (second - firstArea);
-        for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * perX;
-        const float beforeLast = second + float(end - first - 3) * perX;
-        cells[end - 1] += dy * (1 - beforeLast - lastArea);
-    }
+    else
+        spreadBetween(cells, first, end, crossing, dy);
     cells[end] += dy * lastArea;
+}
+
+// The cells between a line's first and last in its row.
+void PathFiller::spreadBetween(float* cells, int first, int end, const Crossing& crossing, float dy) {
+    const float second = crossing.perX * (1.5f - crossing.lowFraction);
+    cells[first + 1] += dy * (second - crossing.firstArea);
+    for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * crossing.perX;
+    const float beforeLast = second + float(end - first - 3) * crossing.perX;
+    cells[end - 1] += dy * (1 - beforeLast - crossing.lastArea);
 }
 
 // Adds the signed area of a line inside the box's width to the cells it
@@ -489,20 +509,27 @@ void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
     const float bottom = std::min(y1, height);
     const int first = static_cast<int>(top);
     const int last = ceilOf(bottom) - 1;
+    const float slope = (x1 - x0) / (y1 - y0);
+    const size_t stride = size_t(box_.width) + 2;
+    float* cells = cells_.data() + size_t(first) * stride;
+    Row* touched = rows_.data() + first;
     if (first == last) {
-        const float slope = (x1 - x0) / (y1 - y0);
-        accumulateRow(first, x0 + (top - y0) * slope, bottom == y1 ? x1 : x0 + (bottom - y0) * slope,
+        accumulateRow(cells, *touched, x0 + (top - y0) * slope, bottom == y1 ? x1 : x0 + (bottom - y0) * slope,
                       (bottom - top) * direction);
         return;
     }
+    // The first row is crossed from `top` down, the rows between whole and
+    // the last up to `bottom`.
     const float width = float(box_.width);
-    const float slope = (x1 - x0) / (y1 - y0);
     float x = x0 + (top - y0) * slope;
+    float dy = float(first + 1) - top;
     for (int row = first; row <= last; ++row) {
-        const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);
         const float next = row == last && bottom == y1 ? x1 : std::clamp(x + slope * dy, 0.0f, width);
-        accumulateRow(row, x, next, dy * direction);
+        accumulateRow(cells, *touched, x, next, dy * direction);
         x = next;
+        cells += stride;
+        ++touched;
+        dy = row + 1 == last ? bottom - float(last) : 1.0f;
     }
 }
 
