@@ -409,7 +409,7 @@ inline PathFiller::Vertex PathFiller::vertexOf(Point p) const {
     return Vertex{float(snapped(p.x) - box_.x), float(snapped(p.y) - box_.y)};
 }
 
-inline void PathFiller::line(Vertex from, Vertex to) {
+[[gnu::always_inline]] inline void PathFiller::line(Vertex from, Vertex to) {
     if (from.y == to.y) return;
     const float width = float(box_.width);
     if (from.x >= 0 && to.x >= 0 && from.x <= width && to.x <= width)
@@ -435,6 +435,10 @@ void PathFiller::clipped(float x0, float y0, float x1, float y1) {
 }
 
 namespace {
+
+// std::clamp by value: it returns a reference, which makes the compiler
+// keep a row's x in memory.
+inline float within(float v, float low, float high) { return v < low ? low : high < v ? high : v; }
 
 // The ceiling of a value that is not negative.
 inline int ceilOf(float v) {
@@ -496,7 +500,7 @@ void PathFiller::spreadBetween(float* cells, int first, int end, const Crossing&
 
 // Adds the signed area of a line inside the box's width to the cells it
 // crosses, row by row.
-void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
+[[gnu::always_inline]] inline void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
     float direction = 1;
     if (y0 > y1) {
         std::swap(x0, x1);
@@ -521,16 +525,20 @@ void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
     // The first row is crossed from `top` down, the rows between whole and
     // the last up to `bottom`.
     const float width = float(box_.width);
+    const float firstHeight = float(first + 1) - top;
     float x = x0 + (top - y0) * slope;
-    float dy = float(first + 1) - top;
-    for (int row = first; row <= last; ++row) {
-        const float next = row == last && bottom == y1 ? x1 : std::clamp(x + slope * dy, 0.0f, width);
-        accumulateRow(cells, *touched, x, next, dy * direction);
+    float next = within(x + slope * firstHeight, 0.0f, width);
+    accumulateRow(cells, *touched, x, next, firstHeight * direction);
+    for (int row = first + 1; row < last; ++row) {
         x = next;
+        next = within(x + slope, 0.0f, width);
         cells += stride;
-        ++touched;
-        dy = row + 1 == last ? bottom - float(last) : 1.0f;
+        accumulateRow(cells, *++touched, x, next, direction);
     }
+    const float lastHeight = bottom - float(last);
+    x = next;
+    next = bottom == y1 ? x1 : within(x + slope * lastHeight, 0.0f, width);
+    accumulateRow(cells + stride, *++touched, x, next, lastHeight * direction);
 }
 
 namespace {
