@@ -291,10 +291,13 @@ void PathFiller::prepare(const Box& box) {
 namespace {
 
 // A device coordinate snapped to the 1/64 pixel Qt's rasterizer works in,
-// halves away from zero.
-inline double snapped(double v) {
+// halves away from zero, relative to an origin. The difference is taken in
+// whole 64ths, exactly, so that its one rounding to float is the one the
+// difference in doubles would have.
+inline float snapped(double v, int origin) {
     const double fine = std::clamp(v * 64, -1e12, 1e12);
-    return static_cast<double>(static_cast<int64_t>(fine + std::copysign(0.5, fine))) / 64;
+    const int64_t steps = static_cast<int64_t>(fine + std::copysign(0.5, fine));
+    return float(steps - int64_t(origin) * 64) * (1.0f / 64);
 }
 
 }  // namespace
@@ -355,13 +358,13 @@ void PathFiller::outline(size_t count) {
 // over, in the path's units where Qt measures it.
 template <typename Emit>
 void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&& add) {
-    Bezier pieces[halvings + 1];
-    int levels[halvings + 1];
-    pieces[0] = whole;
-    levels[0] = halvings;
-    int top = 0;
-    while (top >= 0) {
-        Bezier& b = pieces[top];
+    // The piece at hand stays in registers; second halves wait their turn.
+    Bezier waiting[halvings];
+    int waitingLevels[halvings];
+    int waits = 0;
+    Bezier b = whole;
+    int level = halvings;
+    while (true) {
         const double dy = b.y4 - b.y1;
         const double dx = b.x4 - b.x1;
         double length = std::abs(dx) + std::abs(dy);
@@ -372,13 +375,17 @@ void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&&
             off = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) + std::abs(b.y1 - b.y3);
             length = 1.;
         }
-        if (off < flattening.threshold * length || levels[top] == 0) {
+        if (off < flattening.threshold * length || level == 0) {
             add(b.x4, b.y4);
-            --top;
+            if (waits == 0) return;
+            --waits;
+            b = waiting[waits];
+            level = waitingLevels[waits];
         } else {
-            split(b, pieces[top + 1], b);
-            levels[top + 1] = --levels[top];
-            ++top;
+            Bezier first;
+            split(b, first, waiting[waits]);
+            waitingLevels[waits++] = --level;
+            b = first;
         }
     }
 }
@@ -406,7 +413,7 @@ inline void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
 
 // A device point snapped as Qt snaps it, relative to the box.
 inline PathFiller::Vertex PathFiller::vertexOf(Point p) const {
-    return Vertex{float(snapped(p.x) - box_.x), float(snapped(p.y) - box_.y)};
+    return Vertex{snapped(p.x, box_.x), snapped(p.y, box_.y)};
 }
 
 [[gnu::always_inline]] inline void PathFiller::line(Vertex from, Vertex to) {
