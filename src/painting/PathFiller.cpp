@@ -348,9 +348,10 @@ void PathFiller::flatten(const Fill& fill) {
 // The lines of the subpath in the buffer, in order: every subpath fills
 // closed.
 void PathFiller::outline(size_t count) {
+    const Grid grid{cells_.data(), rows_.data(), size_t(box_.width) + 2, float(box_.width), float(box_.height)};
     const Vertex* points = points_.data();
-    for (size_t i = 1; i < count; ++i) line(points[i - 1], points[i]);
-    line(points[count - 1], points[0]);
+    for (size_t i = 1; i < count; ++i) line(grid, points[i - 1], points[i]);
+    line(grid, points[count - 1], points[0]);
 }
 
 // Qt's own flattening, so that both fill the same polygon: halve the curve
@@ -416,29 +417,29 @@ inline PathFiller::Vertex PathFiller::vertexOf(Point p) const {
     return Vertex{snapped(p.x, box_.x), snapped(p.y, box_.y)};
 }
 
-[[gnu::always_inline]] inline void PathFiller::line(Vertex from, Vertex to) {
+[[gnu::always_inline]] inline void PathFiller::line(const Grid& grid, Vertex from, Vertex to) {
     if (from.y == to.y) return;
-    const float width = float(box_.width);
+    const float width = grid.width;
     if (from.x >= 0 && to.x >= 0 && from.x <= width && to.x <= width)
-        accumulate(from.x, from.y, to.x, to.y);
+        accumulate(grid, from.x, from.y, to.x, to.y);
     else
-        clipped(from.x, from.y, to.x, to.y);
+        clipped(grid, from.x, from.y, to.x, to.y);
 }
 
 // A line that leaves the box sideways. Parts left of the box are kept as
 // vertical lines on its edge, so the cover they give the pixels to their
 // right stays; parts right of it only touch cells never shown.
-void PathFiller::clipped(float x0, float y0, float x1, float y1) {
-    const float width = float(box_.width);
+void PathFiller::clipped(const Grid& grid, float x0, float y0, float x1, float y1) {
+    const float width = grid.width;
     for (const float edge : {0.0f, width}) {
         if ((x0 < edge && x1 > edge) || (x0 > edge && x1 < edge)) {
             const float y = y0 + (edge - x0) * (y1 - y0) / (x1 - x0);
-            clipped(x0, y0, edge, y);
-            clipped(edge, y, x1, y1);
+            clipped(grid, x0, y0, edge, y);
+            clipped(grid, edge, y, x1, y1);
             return;
         }
     }
-    accumulate(std::clamp(x0, 0.0f, width), y0, std::clamp(x1, 0.0f, width), y1);
+    if (y0 != y1) accumulate(grid, std::clamp(x0, 0.0f, width), y0, std::clamp(x1, 0.0f, width), y1);
 }
 
 namespace {
@@ -505,25 +506,25 @@ void PathFiller::spreadBetween(float* cells, int first, int end, const Crossing&
     cells[end - 1] += dy * (1 - beforeLast - crossing.lastArea);
 }
 
-// Adds the signed area of a line inside the box's width to the cells it
-// crosses, row by row.
-[[gnu::always_inline]] inline void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
+// Adds the signed area of a line inside the box's width, not level, to the
+// cells it crosses, row by row.
+[[gnu::always_inline]] inline void PathFiller::accumulate(const Grid& grid, float x0, float y0, float x1, float y1) {
     float direction = 1;
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);
         direction = -1;
     }
-    const float height = float(box_.height);
-    if (y1 <= 0 || y0 >= height || y0 == y1) return;
+    const float height = grid.height;
+    if (y1 <= 0 || y0 >= height) return;
     const float top = std::max(y0, 0.0f);
     const float bottom = std::min(y1, height);
     const int first = static_cast<int>(top);
     const int last = ceilOf(bottom) - 1;
     const float slope = (x1 - x0) / (y1 - y0);
-    const size_t stride = size_t(box_.width) + 2;
-    float* cells = cells_.data() + size_t(first) * stride;
-    Row* touched = rows_.data() + first;
+    const size_t stride = grid.stride;
+    float* cells = grid.cells + size_t(first) * stride;
+    Row* touched = grid.rows + first;
     if (first == last) {
         accumulateRow(cells, *touched, x0 + (top - y0) * slope, bottom == y1 ? x1 : x0 + (bottom - y0) * slope,
                       (bottom - top) * direction);
@@ -531,7 +532,7 @@ void PathFiller::spreadBetween(float* cells, int first, int end, const Crossing&
     }
     // The first row is crossed from `top` down, the rows between whole and
     // the last up to `bottom`.
-    const float width = float(box_.width);
+    const float width = grid.width;
     const float firstHeight = float(first + 1) - top;
     float x = x0 + (top - y0) * slope;
     float next = within(x + slope * firstHeight, 0.0f, width);

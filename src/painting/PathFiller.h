@@ -80,11 +80,19 @@ private:
     static void split(const Bezier& b, Bezier& first, Bezier& second);
     Vertex vertexOf(Point p) const;
     void outline(size_t count);
-    void line(Vertex from, Vertex to);
-    void clipped(float x0, float y0, float x1, float y1);
-    void accumulate(float x0, float y0, float x1, float y1);
-    void accumulateRow(float* cells, Row& touched, float x0, float x1, float dy);
-    void spread(float* cells, Row& touched, int first, float low, float high, float dy);
+    // The box's cells and rows, read once a subpath: the stores to the rows
+    // would otherwise make the compiler read the box again for every line.
+    struct Grid {
+        float* cells;
+        Row* rows;
+        size_t stride;  // cells a row
+        float width, height;
+    };
+    static void line(const Grid& grid, Vertex from, Vertex to);
+    static void clipped(const Grid& grid, float x0, float y0, float x1, float y1);
+    static void accumulate(const Grid& grid, float x0, float y0, float x1, float y1);
+    static void accumulateRow(float* cells, Row& touched, float x0, float x1, float dy);
+    static void spread(float* cells, Row& touched, int first, float low, float high, float dy);
     // A line's cover across one row's cells, per unit of its height: the
     // reciprocal of its width there, where it starts in its first cell, and
     // the areas it leaves in its first and last.
