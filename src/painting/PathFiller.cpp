@@ -302,50 +302,68 @@ void PathFiller::prepare(const Box& box) {
 
 namespace {
 
-// A device coordinate snapped to the 1/64 pixel Qt's rasterizer works in.
-double snapped(double v) {
+// A device coordinate snapped to the 1/64 pixel Qt's rasterizer works in,
+// halves away from zero, relative to an origin. The difference is taken in
+// whole 64ths, exactly, so that its one rounding to float is the one the
+// difference in doubles would have.
+inline float snapped(double v, int origin) {
     const double fine = std::clamp(v * 64, -1e12, 1e12);
-    return static_cast<double>(static_cast<int64_t>(fine >= 0 ? fine + 0.5 : fine - 0.5)) / 64;
+    const int64_t steps = static_cast<int64_t>(fine + std::copysign(0.5, fine));
+    return float(steps - int64_t(origin) * 64) * (1.0f / 64);
 }
 
 }  // namespace
 
+// Each subpath's points are snapped into a buffer first and its lines added
+// after: the calls that add a line would otherwise make the compiler set
+// the curve's numbers aside and read them back for every point.
 void PathFiller::flatten(const Fill& fill) {
     const QTransform& t = fill.toDevice;
-    const auto map = [&](double x, double y) {
-        return Point{t.m11() * x + t.m21() * y + t.dx(), t.m12() * x + t.m22() * y + t.dy()};
+    const double m11 = t.m11(), m12 = t.m12(), m21 = t.m21(), m22 = t.m22(), dx = t.dx(), dy = t.dy();
+    size_t count = 1;  // the subpath's points so far
+    points_.resize(std::max(points_.size(), size_t(1)));
+    points_[0] = Vertex{0, 0};
+    const auto room = [&](size_t more) {
+        if (points_.size() < count + more) points_.resize(2 * (count + more));
+    };
+    const auto add = [&](double x, double y) {
+        points_[count++] = vertexOf(Point{m11 * x + m21 * y + dx, m12 * x + m22 * y + dy});
     };
     const double scale = transformScale(t).scale;
     const Flattening flattening{scale == 0 ? 0.25 : 0.25 / scale, fill.curveScale};
     const QPainterPath& path = fill.path;
-    const int count = path.elementCount();
-    Vertex start{0, 0};
-    Vertex last{0, 0};
+    const int elements = path.elementCount();
     Point at{0, 0};  // in the path's own units
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < elements; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         if (e.isMoveTo()) {
-            line(last, start);  // every subpath fills closed
-            start = last = vertexOf(map(e.x, e.y));
+            outline(count);
+            count = 0;
+            add(e.x, e.y);
         } else if (e.isLineTo()) {
-            const Vertex to = vertexOf(map(e.x, e.y));
-            line(last, to);
-            last = to;
-        } else if (e.isCurveTo() && i + 2 < count) {
+            room(1);
+            add(e.x, e.y);
+        } else if (e.isCurveTo() && i + 2 < elements) {
             const QPainterPath::Element& c2 = path.elementAt(i + 1);
             const QPainterPath::Element& to = path.elementAt(i + 2);
-            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening, [&](double x, double y) {
-                const Vertex next = vertexOf(map(x, y));
-                line(last, next);
-                last = next;
-            });
+            room(mostPieces);
+            curve({at.x, at.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, flattening, add);
             at = {to.x, to.y};
             i += 2;
             continue;
         }
         at = {e.x, e.y};
     }
-    line(last, start);
+    outline(count);
+}
+
+// The lines of the subpath in the buffer, in order: every subpath fills
+// closed.
+void PathFiller::outline(size_t count) {
+    const Grid grid{cells_.data(), rows_.data(), size_t(box_.width) + 2, float(box_.width), float(box_.height)};
+    const Vertex* points = points_.data();
+    for (size_t i = 1; i < count; ++i) line(grid, points[i - 1], points[i]);
+    line(grid, points[count - 1], points[0]);
 }
 
 // Qt's own flattening, so that both fill the same polygon: halve the curve
@@ -353,13 +371,13 @@ void PathFiller::flatten(const Fill& fill) {
 // over, in the path's units where Qt measures it.
 template <typename Emit>
 void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&& add) {
-    Bezier pieces[10];
-    int levels[10];
-    pieces[0] = whole;
-    levels[0] = 9;
-    int top = 0;
-    while (top >= 0) {
-        Bezier& b = pieces[top];
+    // The piece at hand stays in registers; second halves wait their turn.
+    Bezier waiting[halvings];
+    int waitingLevels[halvings];
+    int waits = 0;
+    Bezier b = whole;
+    int level = halvings;
+    while (true) {
         const double dy = b.y4 - b.y1;
         const double dx = b.x4 - b.x1;
         double length = std::abs(dx) + std::abs(dy);
@@ -370,19 +388,23 @@ void PathFiller::curve(const Bezier& whole, const Flattening& flattening, Emit&&
             off = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) + std::abs(b.y1 - b.y3);
             length = 1.;
         }
-        if (off < flattening.threshold * length || levels[top] == 0) {
+        if (off < flattening.threshold * length || level == 0) {
             add(b.x4, b.y4);
-            --top;
+            if (waits == 0) return;
+            --waits;
+            b = waiting[waits];
+            level = waitingLevels[waits];
         } else {
-            split(b, pieces[top + 1], b);
-            levels[top + 1] = --levels[top];
-            ++top;
+            Bezier first;
+            split(b, first, waiting[waits]);
+            waitingLevels[waits++] = --level;
+            b = first;
         }
     }
 }
 
 // De Casteljau at the middle, in Qt's order of operations.
-void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
+inline void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
     const Bezier in = b;
     const double cx = (in.x2 + in.x3) * .5;
     const double cy = (in.y2 + in.y3) * .5;
@@ -403,36 +425,40 @@ void PathFiller::split(const Bezier& b, Bezier& first, Bezier& second) {
 }
 
 // A device point snapped as Qt snaps it, relative to the box.
-PathFiller::Vertex PathFiller::vertexOf(Point p) const {
-    return Vertex{float(snapped(p.x) - box_.x), float(snapped(p.y) - box_.y)};
+inline PathFiller::Vertex PathFiller::vertexOf(Point p) const {
+    return Vertex{snapped(p.x, box_.x), snapped(p.y, box_.y)};
 }
 
-void PathFiller::line(Vertex from, Vertex to) {
+[[gnu::always_inline]] inline void PathFiller::line(const Grid& grid, Vertex from, Vertex to) {
     if (from.y == to.y) return;
-    const float width = float(box_.width);
+    const float width = grid.width;
     if (from.x >= 0 && to.x >= 0 && from.x <= width && to.x <= width)
-        accumulate(from.x, from.y, to.x, to.y);
+        accumulate(grid, from.x, from.y, to.x, to.y);
     else
-        clipped(from.x, from.y, to.x, to.y);
+        clipped(grid, from.x, from.y, to.x, to.y);
 }
 
 // A line that leaves the box sideways. Parts left of the box are kept as
 // vertical lines on its edge, so the cover they give the pixels to their
 // right stays; parts right of it only touch cells never shown.
-void PathFiller::clipped(float x0, float y0, float x1, float y1) {
-    const float width = float(box_.width);
+void PathFiller::clipped(const Grid& grid, float x0, float y0, float x1, float y1) {
+    const float width = grid.width;
     for (const float edge : {0.0f, width}) {
         if ((x0 < edge && x1 > edge) || (x0 > edge && x1 < edge)) {
             const float y = y0 + (edge - x0) * (y1 - y0) / (x1 - x0);
-            clipped(x0, y0, edge, y);
-            clipped(edge, y, x1, y1);
+            clipped(grid, x0, y0, edge, y);
+            clipped(grid, edge, y, x1, y1);
             return;
         }
     }
-    accumulate(std::clamp(x0, 0.0f, width), y0, std::clamp(x1, 0.0f, width), y1);
+    if (y0 != y1) accumulate(grid, std::clamp(x0, 0.0f, width), y0, std::clamp(x1, 0.0f, width), y1);
 }
 
 namespace {
+
+// std::clamp by value: it returns a reference, which makes the compiler
+// keep a row's x in memory.
+inline float within(float v, float low, float high) { return v < low ? low : high < v ? high : v; }
 
 // The ceiling of a value that is not negative.
 inline int ceilOf(float v) {
@@ -446,76 +472,93 @@ inline int ceilOf(float v) {
 // exact area it leaves to its right, split among the cells it crosses, and
 // the rest of dy carried to the next cell. Most lines of a small picture
 // stay within one cell.
-inline void PathFiller::accumulateRow(int row, float xa, float xb, float dy) {
+[[gnu::always_inline]] inline void PathFiller::accumulateRow(float* cells, Row& touched, float xa, float xb,
+                                                             float dy) {
     const float low = std::min(xa, xb);
     const float high = std::max(xa, xb);
     const int first = static_cast<int>(low);
-    Row& touched = rows_[row];
     touched.first = std::min(touched.first, first);
     if (high > float(first + 1)) {
-        spread(row, first, low, high, dy);
+        spread(cells, touched, first, low, high, dy);
         return;
     }
     touched.last = std::max(touched.last, first + 1);
-    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
     const float middle = 0.5f * (xa + xb) - first;
     cells[first] += dy - dy * middle;
     cells[first + 1] += dy * middle;
 }
 
-// A row's share of a line across several cells.
-void PathFiller::spread(int row, int first, float low, float high, float dy) {
-    float* cells = cells_.data() + size_t(row) * (box_.width + 2);
+// A row's share of a line across two cells or more. It is forced inline, as
+// the row's share is, because the calls cost more than the work when most
+// lines cross two cells; wider ones leave for spreadBetween.
+[[gnu::always_inline]] inline void PathFiller::spread(float* cells, Row& touched, int first, float low, float high,
+                                                      float dy) {
     const int end = ceilOf(high);
-    rows_[row].last = std::max(rows_[row].last, end);
+    touched.last = std::max(touched.last, end);
     const float perX = 1 / (high - low);
     const float lowFraction = low - first;
     const float firstArea = 0.5f * perX * (1 - lowFraction) * (1 - lowFraction);
     const float highFraction = high - end + 1;
     const float lastArea = 0.5f * perX * highFraction * highFraction;
+    const Crossing crossing{perX, lowFraction, firstArea, lastArea};
     cells[first] += dy * firstArea;
-    if (end == first + 2) {
+    if (end == first + 2)
         cells[first + 1] += dy * (1 - firstArea - lastArea);
-    } else {
-        const float second = perX * (1.5f - lowFraction);
-        cells[first + 1] += dy * (second - firstArea);
-        for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * perX;
-        const float beforeLast = second + float(end - first - 3) * perX;
-        cells[end - 1] += dy * (1 - beforeLast - lastArea);
-    }
+    else
+        spreadBetween(cells, first, end, crossing, dy);
     cells[end] += dy * lastArea;
 }
 
-// Adds the signed area of a line inside the box's width to the cells it
-// crosses, row by row.
-void PathFiller::accumulate(float x0, float y0, float x1, float y1) {
+// The cells between a line's first and last in its row.
+void PathFiller::spreadBetween(float* cells, int first, int end, const Crossing& crossing, float dy) {
+    const float second = crossing.perX * (1.5f - crossing.lowFraction);
+    cells[first + 1] += dy * (second - crossing.firstArea);
+    for (int i = first + 2; i < end - 1; ++i) cells[i] += dy * crossing.perX;
+    const float beforeLast = second + float(end - first - 3) * crossing.perX;
+    cells[end - 1] += dy * (1 - beforeLast - crossing.lastArea);
+}
+
+// Adds the signed area of a line inside the box's width, not level, to the
+// cells it crosses, row by row.
+[[gnu::always_inline]] inline void PathFiller::accumulate(const Grid& grid, float x0, float y0, float x1, float y1) {
     float direction = 1;
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);
         direction = -1;
     }
-    const float height = float(box_.height);
-    if (y1 <= 0 || y0 >= height || y0 == y1) return;
+    const float height = grid.height;
+    if (y1 <= 0 || y0 >= height) return;
     const float top = std::max(y0, 0.0f);
     const float bottom = std::min(y1, height);
     const int first = static_cast<int>(top);
     const int last = ceilOf(bottom) - 1;
+    const float slope = (x1 - x0) / (y1 - y0);
+    const size_t stride = grid.stride;
+    float* cells = grid.cells + size_t(first) * stride;
+    Row* touched = grid.rows + first;
     if (first == last) {
-        const float slope = (x1 - x0) / (y1 - y0);
-        accumulateRow(first, x0 + (top - y0) * slope, bottom == y1 ? x1 : x0 + (bottom - y0) * slope,
+        accumulateRow(cells, *touched, x0 + (top - y0) * slope, bottom == y1 ? x1 : x0 + (bottom - y0) * slope,
                       (bottom - top) * direction);
         return;
     }
-    const float width = float(box_.width);
-    const float slope = (x1 - x0) / (y1 - y0);
+    // The first row is crossed from `top` down, the rows between whole and
+    // the last up to `bottom`.
+    const float width = grid.width;
+    const float firstHeight = float(first + 1) - top;
     float x = x0 + (top - y0) * slope;
-    for (int row = first; row <= last; ++row) {
-        const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);
-        const float next = row == last && bottom == y1 ? x1 : std::clamp(x + slope * dy, 0.0f, width);
-        accumulateRow(row, x, next, dy * direction);
+    float next = within(x + slope * firstHeight, 0.0f, width);
+    accumulateRow(cells, *touched, x, next, firstHeight * direction);
+    for (int row = first + 1; row < last; ++row) {
         x = next;
+        next = within(x + slope, 0.0f, width);
+        cells += stride;
+        accumulateRow(cells, *++touched, x, next, direction);
     }
+    const float lastHeight = bottom - float(last);
+    x = next;
+    next = bottom == y1 ? x1 : within(x + slope * lastHeight, 0.0f, width);
+    accumulateRow(cells + stride, *++touched, x, next, lastHeight * direction);
 }
 
 namespace {

@@ -66,6 +66,10 @@ private:
         double threshold;  // in the path's units
         double units;      // Qt's units per path unit
     };
+    // Qt halves a curve at most this many times over, into at most
+    // mostPieces lines.
+    static constexpr int halvings = 9;
+    static constexpr size_t mostPieces = size_t(1) << halvings;
     class Shader;
 
     std::optional<Box> boxOf(const QImage& image, const Fill& fill) const;
@@ -75,11 +79,27 @@ private:
     static void curve(const Bezier& whole, const Flattening& flattening, Emit&& add);
     static void split(const Bezier& b, Bezier& first, Bezier& second);
     Vertex vertexOf(Point p) const;
-    void line(Vertex from, Vertex to);
-    void clipped(float x0, float y0, float x1, float y1);
-    void accumulate(float x0, float y0, float x1, float y1);
-    void accumulateRow(int row, float x0, float x1, float dy);
-    void spread(int row, int first, float low, float high, float dy);
+    void outline(size_t count);
+    // The box's cells and rows, read once a subpath: the stores to the rows
+    // would otherwise make the compiler read the box again for every line.
+    struct Grid {
+        float* cells;
+        Row* rows;
+        size_t stride;  // cells a row
+        float width, height;
+    };
+    static void line(const Grid& grid, Vertex from, Vertex to);
+    static void clipped(const Grid& grid, float x0, float y0, float x1, float y1);
+    static void accumulate(const Grid& grid, float x0, float y0, float x1, float y1);
+    static void accumulateRow(float* cells, Row& touched, float x0, float x1, float dy);
+    static void spread(float* cells, Row& touched, int first, float low, float high, float dy);
+    // A line's cover across one row's cells, per unit of its height: the
+    // reciprocal of its width there, where it starts in its first cell, and
+    // the areas it leaves in its first and last.
+    struct Crossing {
+        float perX, lowFraction, firstArea, lastArea;
+    };
+    static void spreadBetween(float* cells, int first, int end, const Crossing& crossing, float dy);
     void sweep(QImage& image, Shader& shader);
     int coverRow(float* cells, const Row& touched);
     void fetchRow(Shader& shader, int from, int to);
@@ -87,6 +107,7 @@ private:
     Box box_;
     std::vector<float> cells_;  // signed area per cell, all zero between fills
     std::vector<Row> rows_;     // the cells each row touched
+    std::vector<Vertex> points_;  // the subpath being flattened, at its start
     std::vector<uint8_t> coverage_;  // one row's coverage per pixel, out of 255
     std::vector<uint32_t> colours_;  // one row's ramp colours per pixel
     // The colour tables of the last few dozen ramps, by what makes them:
