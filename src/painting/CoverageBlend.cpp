@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "painting/ByteMul.h"
+#include "painting/ByteMulWide.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -34,55 +35,29 @@ inline uint32_t tail4(const uint8_t* block, int left) { return load<uint32_t>(bl
 inline uint64_t tail8(const uint8_t* block, int left) { return load<uint64_t>(block) & (~uint64_t(0) << 8 * (8 - left)); }
 
 #if defined(__SSE2__)
-// byteMul on four pixels, a in both 16-bit halves of each pixel's lane.
-inline __m128i byteMul4(__m128i x, __m128i a) {
-    const __m128i low = _mm_set1_epi32(0x00ff00ff);
-    const __m128i half = _mm_set1_epi16(0x80);
-    __m128i rb = _mm_mullo_epi16(_mm_and_si128(x, low), a);
-    __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(x, 8), a);
-    rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-    ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
-    return _mm_or_si128(rb, _mm_slli_epi16(ag, 8));
-}
-
 // Four coverage bytes, each in both halves of its pixel's lane.
 inline __m128i spread4(uint32_t four) {
     const __m128i wide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), _mm_setzero_si128());
     return _mm_unpacklo_epi16(wide, wide);
 }
 
-inline void over4(uint32_t* pixels, __m128i colours, uint32_t four) {
-    const __m128i source = byteMul4(colours, spread4(four));
-    __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(source, 24));
-    keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+// Four pixels under four colours, each at its coverage.
+inline void cover4(uint32_t* pixels, __m128i colours, uint32_t four) {
     auto* out = reinterpret_cast<__m128i*>(pixels);
-    _mm_storeu_si128(out, _mm_add_epi32(source, byteMul4(_mm_loadu_si128(out), keep)));
+    _mm_storeu_si128(out, over4(byteMul4(colours, spread4(four)), _mm_loadu_si128(out)));
 }
 #endif
 
 #if defined(PQ_X86)
-__attribute__((target("avx2"))) inline __m256i byteMul8(__m256i x, __m256i a) {
-    const __m256i low = _mm256_set1_epi32(0x00ff00ff);
-    const __m256i half = _mm256_set1_epi16(0x80);
-    __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(x, low), a);
-    __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(x, 8), a);
-    rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
-    ag = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half), 8);
-    return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
-}
-
 // Eight coverage bytes, each in both halves of its pixel's lane.
 __attribute__((target("avx2"))) inline __m256i spread8(uint64_t eight) {
     const __m256i wide = _mm256_cvtepu8_epi32(_mm_set_epi64x(0, static_cast<long long>(eight)));
     return _mm256_or_si256(wide, _mm256_slli_epi32(wide, 16));
 }
 
-__attribute__((target("avx2"))) inline void over8(uint32_t* pixels, __m256i colours, uint64_t eight) {
-    const __m256i source = byteMul8(colours, spread8(eight));
-    __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(source, 24));
-    keep = _mm256_or_si256(keep, _mm256_slli_epi32(keep, 16));
+__attribute__((target("avx2"))) inline void cover8(uint32_t* pixels, __m256i colours, uint64_t eight) {
     auto* out = reinterpret_cast<__m256i*>(pixels);
-    _mm256_storeu_si256(out, _mm256_add_epi32(source, byteMul8(_mm256_loadu_si256(out), keep)));
+    _mm256_storeu_si256(out, over8(byteMul8(colours, spread8(eight)), _mm256_loadu_si256(out)));
 }
 
 // Eight pixels at a time, skipping uncovered blocks and filling fully
@@ -98,9 +73,9 @@ __attribute__((target("avx2"))) void coveredWide(uint32_t* pixels, const uint8_t
         if (eight == ~uint64_t(0) && opaque)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), colours);
         else
-            over8(pixels + i, colours, eight);
+            cover8(pixels + i, colours, eight);
     }
-    if (i < count) over8(pixels + count - 8, colours, tail8(coverage + count - 8, count - i));
+    if (i < count) cover8(pixels + count - 8, colours, tail8(coverage + count - 8, count - i));
 }
 
 __attribute__((target("avx2"))) void coveredWide(uint32_t* pixels, const uint8_t* coverage,
@@ -109,10 +84,10 @@ __attribute__((target("avx2"))) void coveredWide(uint32_t* pixels, const uint8_t
     for (; i + 8 <= count; i += 8) {
         const auto eight = load<uint64_t>(coverage + i);
         if (eight != 0)
-            over8(pixels + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + i)), eight);
+            cover8(pixels + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + i)), eight);
     }
     if (i < count)
-        over8(pixels + count - 8, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + count - 8)),
+        cover8(pixels + count - 8, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + count - 8)),
               tail8(coverage + count - 8, count - i));
 }
 
@@ -132,9 +107,9 @@ void blendCoveredNarrow(uint32_t* pixels, const uint8_t* coverage, uint32_t colo
         if (four == ~uint32_t(0) && opaque)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), colours);
         else
-            over4(pixels + i, colours, four);
+            cover4(pixels + i, colours, four);
     }
-    if (i < count && count >= 4) return over4(pixels + count - 4, colours, tail4(coverage + count - 4, count - i));
+    if (i < count && count >= 4) return cover4(pixels + count - 4, colours, tail4(coverage + count - 4, count - i));
 #endif
     for (; i < count; ++i) overOne(pixels[i], colour, coverage[i]);
 }
@@ -144,10 +119,10 @@ void blendCoveredNarrow(uint32_t* pixels, const uint8_t* coverage, const uint32_
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4) {
         const auto four = load<uint32_t>(coverage + i);
-        if (four != 0) over4(pixels + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i)), four);
+        if (four != 0) cover4(pixels + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i)), four);
     }
     if (i < count && count >= 4)
-        return over4(pixels + count - 4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + count - 4)),
+        return cover4(pixels + count - 4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + count - 4)),
                      tail4(coverage + count - 4, count - i));
 #endif
     for (; i < count; ++i) overOne(pixels[i], colours[i], coverage[i]);

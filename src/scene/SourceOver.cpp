@@ -1,6 +1,7 @@
 #include "scene/SourceOver.h"
 
 #include "painting/ByteMul.h"
+#include "painting/ByteMulWide.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -27,9 +28,6 @@ void overEach(uint32_t* dst, const uint32_t* src, int count) {
 // Qt's own blend does.
 __attribute__((target("avx2"))) void overWide(uint32_t* dst, const uint32_t* src, int count) {
     const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
-    const __m256i low = _mm256_set1_epi32(0x00ff00ff);
-    const __m256i full = _mm256_set1_epi32(255);
-    const __m256i half = _mm256_set1_epi16(0x80);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
@@ -39,14 +37,7 @@ __attribute__((target("avx2"))) void overWide(uint32_t* dst, const uint32_t* src
             _mm256_storeu_si256(out, s);
             continue;
         }
-        __m256i a = _mm256_sub_epi32(full, _mm256_srli_epi32(s, 24));
-        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-        const __m256i d = _mm256_loadu_si256(out);
-        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(d, low), a);
-        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), a);
-        rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
-        ag = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half), 8);
-        _mm256_storeu_si256(out, _mm256_add_epi32(s, _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8))));
+        _mm256_storeu_si256(out, over8(s, _mm256_loadu_si256(out)));
     }
     sourceOverNarrow(dst + i, src + i, count - i);
 }
@@ -60,9 +51,6 @@ void sourceOverNarrow(uint32_t* dst, const uint32_t* src, int count) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
-    const __m128i low = _mm_set1_epi32(0x00ff00ff);
-    const __m128i full = _mm_set1_epi32(255);
-    const __m128i half = _mm_set1_epi16(0x80);
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xffff) continue;
@@ -71,14 +59,7 @@ void sourceOverNarrow(uint32_t* dst, const uint32_t* src, int count) {
             _mm_storeu_si128(out, s);
             continue;
         }
-        __m128i a = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
-        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i d = _mm_loadu_si128(out);
-        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), a);
-        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), a);
-        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-        ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
-        _mm_storeu_si128(out, _mm_add_epi32(s, _mm_or_si128(rb, _mm_slli_epi16(ag, 8))));
+        _mm_storeu_si128(out, over4(s, _mm_loadu_si128(out)));
     }
 #endif
     overEach(dst + i, src + i, count - i);
