@@ -29,8 +29,6 @@ Head headOf(const PenShape& pen, double unit, bool ringed) {
     return {pen.width, double(pen.cap), double(pen.join), pen.miterLimit, unit, double(ringed)};
 }
 
-PenShape shapeOf(const QPen& pen) { return {pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit()}; }
-
 // A solid pen of the shape, all the stroker reads.
 QPen penOf(const PenShape& shape) {
     QPen pen(Qt::black, shape.width, Qt::SolidLine, shape.cap, shape.join);
@@ -111,15 +109,9 @@ Outline ringedOutline(const QPainterPath& path, const QPen& pen, double unit) {
     return made;
 }
 
+PenShape shapeOf(const QPen& pen) { return {pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit()}; }
+
 Outlines::Outlines() : outlines_(maxOutlines, maxBytes) {}
-
-QPainterPath Outlines::find(const QPainterPath& path, const QPen& pen, double unit) {
-    return find(path, shapeOf(pen), unit);
-}
-
-Outline Outlines::findRinged(const QPainterPath& path, const QPen& pen, double unit) {
-    return findRinged(path, shapeOf(pen), unit);
-}
 
 QPainterPath Outlines::find(const QPainterPath& path, const PenShape& pen, double unit) {
     return lookup(path, pen, unit, false).region;

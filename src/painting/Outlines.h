@@ -45,15 +45,16 @@ struct PenShape {
     double miterLimit = 10;
 };
 
+// The shape of a solid pen.
+PenShape shapeOf(const QPen& pen);
+
 class Outlines {
 public:
     Outlines();
-    // As outline(), from the cache when the same path and pen came before.
-    QPainterPath find(const QPainterPath& path, const QPen& pen, double unit);
-    // As ringedOutline(), from the cache likewise.
-    Outline findRinged(const QPainterPath& path, const QPen& pen, double unit);
-    // The same for a pen given by its shape, so that a hit needs no pen.
+    // As outline() for a solid pen of the shape, from the cache when the
+    // same path and shape came before; a hit builds no pen.
     QPainterPath find(const QPainterPath& path, const PenShape& pen, double unit);
+    // As ringedOutline(), from the cache likewise.
     Outline findRinged(const QPainterPath& path, const PenShape& pen, double unit);
 
 private:

@@ -42,10 +42,10 @@ TEST(Outlines, EveryPenAndPathGetsItsOwnOutline) {
     };
     Outlines cache;
     for (const auto& c : cases) {
-        EXPECT_EQ(cache.find(c.path, c.pen, 1), fresh(c.path, c.pen)) << c.label;
-        EXPECT_EQ(cache.find(c.path, c.pen, 1), fresh(c.path, c.pen)) << c.label << ", asked again";
+        EXPECT_EQ(cache.find(c.path, shapeOf(c.pen), 1), fresh(c.path, c.pen)) << c.label;
+        EXPECT_EQ(cache.find(c.path, shapeOf(c.pen), 1), fresh(c.path, c.pen)) << c.label << ", asked again";
     }
-    EXPECT_EQ(cache.find(bend, base, 4), QTransform::fromScale(4, 4).map(fresh(bend, base)));
+    EXPECT_EQ(cache.find(bend, shapeOf(base), 4), QTransform::fromScale(4, 4).map(fresh(bend, base)));
     EXPECT_EQ(outline(bend, base, 4), QTransform::fromScale(4, 4).map(fresh(bend, base)));
 }
 
@@ -112,8 +112,8 @@ TEST(Outlines, RingsOnlyAClosedShapeWhoseInnerEdgeIsItShrunk) {
         EXPECT_TRUE(shape.adjusted(3.9, 3.9, -3.9, -3.9).contains(made.inner.boundingRect())) << c.label;
     }
     Outlines cache;
-    EXPECT_EQ(cache.findRinged(ellipse(0, 0, 20, 12), round, 4).inner, ringedOutline(ellipse(0, 0, 20, 12), round, 4).inner);
-    EXPECT_EQ(cache.find(ellipse(0, 0, 20, 12), round, 4), outline(ellipse(0, 0, 20, 12), round, 4));
+    EXPECT_EQ(cache.findRinged(ellipse(0, 0, 20, 12), shapeOf(round), 4).inner, ringedOutline(ellipse(0, 0, 20, 12), round, 4).inner);
+    EXPECT_EQ(cache.find(ellipse(0, 0, 20, 12), shapeOf(round), 4), outline(ellipse(0, 0, 20, 12), round, 4));
 }
 
 TEST(Outlines, APenGivenByItsShapeOutlinesAsThatPenWhateverItsColour) {
@@ -131,7 +131,7 @@ TEST(Outlines, APenGivenByItsShapeOutlinesAsThatPenWhateverItsColour) {
     Outlines cache;
     for (const auto& c : cases) {
         EXPECT_EQ(cache.find(sharp, c.shape, 4), outline(sharp, c.pen, 4)) << c.label;
-        EXPECT_EQ(cache.find(sharp, c.pen, 4), outline(sharp, c.pen, 4)) << c.label << ", asked by the pen";
+        EXPECT_EQ(cache.find(sharp, shapeOf(c.pen), 4), outline(sharp, c.pen, 4)) << c.label << ", asked by the pen";
         EXPECT_EQ(cache.findRinged(ellipse(0, 0, 20, 12), c.shape, 4).inner,
                   ringedOutline(ellipse(0, 0, 20, 12), c.pen, 4).inner)
             << c.label;
