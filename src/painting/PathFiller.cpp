@@ -570,10 +570,6 @@ inline int coverageOf(float area) {
     return coverage > 255 ? 255 : coverage;
 }
 
-}  // namespace
-
-namespace {
-
 // coverageOf for each of a row's running sums, four at a time with SSE2:
 // saturating packs cap it at 255 as the scalar form does. Clears the sums.
 void coverageOfEach(float* areas, uint8_t* coverage, int count) {
